@@ -146,10 +146,12 @@ int main(int argc, char **argv)
     for (int row = 0; row < 10000; ++row)
         records.push_back(model.record(row));
     int entries = 0;
+    // The list looks the columns up once per query.
+    const data::JournalEntry::Columns columns(model.record());
     const double perEntry = medianMs(5, [&] {
         entries = 0;
         for (const QSqlRecord &record : records)
-            entries += data::JournalEntry::fromRecord(record, account) ? 1 : 0;
+            entries += data::JournalEntry::fromRecord(record, columns, account) ? 1 : 0;
     });
     std::printf("fromRecord: %.2f us per entry (median over %d entries; goal < 20 us)\n",
                 perEntry * 1000.0 / double(records.size()), entries);

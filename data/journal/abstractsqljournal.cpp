@@ -37,7 +37,8 @@ QVariant AbstractSqlJournal::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(JournalEntryQmlProxy());
     switch (role) {
     case JournalEntryRole:
-        return QVariant::fromValue(JournalEntryQmlProxy(JournalEntry::fromRecord(record(index.row()), m_account)));
+        return QVariant::fromValue(
+                JournalEntryQmlProxy(JournalEntry::fromRecord(record(index.row()), m_columns.get(), m_account)));
     case DateRole:
         return QDateTime::fromSecsSinceEpoch(util::integerOf<qint64>(record(index.row()).value(QStringLiteral("time")),
                                                                      0, util::Fraction::Truncate))

@@ -4,7 +4,9 @@
 #include <QSqlQueryModel>
 #include <QTimer>
 
+#include "data/journal/journalentry.h"
 #include "data/journal/journalfilteroptions.h"
+#include "data/querycolumns.h"
 
 namespace data {
 class Account;
@@ -141,6 +143,7 @@ private:
     void setPairFlag(Pair pair, bool first, bool show);
 
     Account *m_account;
+    ModelColumns<JournalEntry::Columns> m_columns{this};
     JournalFilterOptions m_options;
     int m_outcomeIndex = 0;
     int m_directionIndex = 0;

@@ -38,10 +38,70 @@ namespace {
 
 const QString SystemAuthor = QStringLiteral("vesmor/system");
 
-QVariant column(const QSqlRecord &record, const char *name)
-{
-    return record.value(QString::fromLatin1(name));
-}
+// The columns of a journal row, in the order of JournalColumnNames.
+enum class JournalColumn : std::size_t {
+    Name,
+    Source,
+    Cce,
+    Target,
+    LastSymbol,
+    Wamid,
+    Time,
+    TimeNanos,
+    Duration,
+    Connected,
+    ResultDetails,
+    DisplayName,
+    TranscriptionMode,
+    TeamName,
+    Number,
+    Prefix,
+    Result,
+    Via,
+    ViaDetails,
+    RecordId,
+    Inbound,
+    VoicemailId,
+    Handled,
+    Annotatable,
+    Record,
+    Type,
+    Content,
+    Annotations,
+    Labels,
+    Total
+};
+static_assert(std::size_t(JournalColumn::Total) == JournalEntry::ColumnCount);
+
+const JournalEntry::Columns::Names JournalColumnNames{QLatin1String("name"),
+                                                      QLatin1String("source"),
+                                                      QLatin1String("cce"),
+                                                      QLatin1String("target"),
+                                                      QLatin1String("last_symbol"),
+                                                      QLatin1String("wamid"),
+                                                      QLatin1String("time"),
+                                                      QLatin1String("timeNanos"),
+                                                      QLatin1String("duration"),
+                                                      QLatin1String("connected"),
+                                                      QLatin1String("resultDetails"),
+                                                      QLatin1String("displayName"),
+                                                      QLatin1String("transcriptionMode"),
+                                                      QLatin1String("teamName"),
+                                                      QLatin1String("number"),
+                                                      QLatin1String("prefix"),
+                                                      QLatin1String("result"),
+                                                      QLatin1String("via"),
+                                                      QLatin1String("viaDetails"),
+                                                      QLatin1String("recordId"),
+                                                      QLatin1String("inbound"),
+                                                      QLatin1String("voicemailId"),
+                                                      QLatin1String("handled"),
+                                                      QLatin1String("annotatable"),
+                                                      QLatin1String("record"),
+                                                      QLatin1String("type"),
+                                                      QLatin1String("content"),
+                                                      QLatin1String("annotations"),
+                                                      QLatin1String("labels")};
 
 // A stored number as a 64-bit integer. A real number outside the 64-bit range
 // (the store itself writes times as doubles, and double(INT64_MAX) is already
@@ -72,20 +132,19 @@ template<typename Enum> Enum enumOf(const QJsonValue &value, Enum absent)
     return Enum(number);
 }
 
-QString text(const QSqlRecord &record, const char *name)
+QString text(const QVariant &value)
 {
-    return column(record, name).toString();
+    return value.toString();
 }
 
-int integer(const QSqlRecord &record, const char *name)
+int integer(const QVariant &value)
 {
-    return int32Of(int64Of(column(record, name)));
+    return int32Of(int64Of(value));
 }
 
 // True only for a stored integer 1; text, null and other numbers are false.
-bool isOne(const QSqlRecord &record, const char *name)
+bool isOne(const QVariant &value)
 {
-    const QVariant value = column(record, name);
     if (value.isNull())
         return false;
     switch (value.typeId()) {
@@ -407,19 +466,28 @@ QString JournalEntry::generateEmail(const QString &sharedBy) const
     return QStringLiteral("mailto:?%1").arg(items.join(QLatin1Char('&')));
 }
 
+JournalEntry::Columns::Columns(const QSqlRecord &layout) : QueryColumns(layout, JournalColumnNames) {}
+
 QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, Account *account)
+{
+    return fromRecord(record, Columns(record), account);
+}
+
+QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, const Columns &columns,
+                                                      Account *account)
 {
     if (record.isEmpty())
         return {};
+    const auto field = [&](JournalColumn column) { return columns.value(record, std::size_t(column)); };
 
     auto entry = create();
-    entry->name = text(record, "name");
-    entry->source = text(record, "source");
+    entry->name = text(field(JournalColumn::Name));
+    entry->source = text(field(JournalColumn::Source));
     entry->isSystemCall = entry->source == QLatin1String("extensions/unknown");
     entry->internal = entry->source.startsWith(QLatin1String("users/"));
-    entry->callCompletedElsewhere = isOne(record, "cce");
-    entry->target = text(record, "target");
-    entry->setLastSymbol(integer(record, "last_symbol"));
+    entry->callCompletedElsewhere = isOne(field(JournalColumn::Cce));
+    entry->target = text(field(JournalColumn::Target));
+    entry->setLastSymbol(integer(field(JournalColumn::LastSymbol)));
 
     if (account && account->roster()) {
         const QString queue = resource::queuePathOf(entry->source);
@@ -428,34 +496,34 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
                 entry->m_teamAvatarId = team->avatarId();
         }
     }
-    const bool messenger = !text(record, "wamid").isEmpty();
+    const bool messenger = !text(field(JournalColumn::Wamid)).isEmpty();
     const QString targetKey = messenger ? resource::queuePathOf(entry->target) : resource::canonicalPath(entry->target);
     entry->m_isOwnTarget = account && account->name() == targetKey;
 
     // Times are 64-bit seconds: a row after 2038 keeps its time.
-    entry->time = QDateTime::fromSecsSinceEpoch(int64Of(column(record, "time")));
-    entry->timeNanos = integer(record, "timeNanos");
-    entry->duration = integer(record, "duration");
-    entry->connected = integer(record, "connected");
-    entry->resultDetails = integer(record, "resultDetails");
-    entry->displayName = text(record, "displayName");
+    entry->time = QDateTime::fromSecsSinceEpoch(int64Of(field(JournalColumn::Time)));
+    entry->timeNanos = integer(field(JournalColumn::TimeNanos));
+    entry->duration = integer(field(JournalColumn::Duration));
+    entry->connected = integer(field(JournalColumn::Connected));
+    entry->resultDetails = integer(field(JournalColumn::ResultDetails));
+    entry->displayName = text(field(JournalColumn::DisplayName));
     entry->m_targetContact = resolve(account, targetKey, QString());
-    entry->setTranscriptionMode(integer(record, "transcriptionMode"));
-    entry->teamName = text(record, "teamName");
-    entry->number = text(record, "number");
-    entry->prefix = text(record, "prefix");
-    entry->result = integer(record, "result");
-    entry->via = integer(record, "via");
-    entry->viaDetails = integer(record, "viaDetails");
-    entry->recordId = text(record, "recordId");
-    entry->inbound = isOne(record, "inbound");
-    entry->voicemailId = text(record, "voicemailId");
-    entry->setHandled(int64Of(column(record, "handled")));
-    entry->setAnnotatable(isOne(record, "annotatable"));
-    entry->record = text(record, "record");
-    entry->sourceType = integer(record, "type");
+    entry->setTranscriptionMode(integer(field(JournalColumn::TranscriptionMode)));
+    entry->teamName = text(field(JournalColumn::TeamName));
+    entry->number = text(field(JournalColumn::Number));
+    entry->prefix = text(field(JournalColumn::Prefix));
+    entry->result = integer(field(JournalColumn::Result));
+    entry->via = integer(field(JournalColumn::Via));
+    entry->viaDetails = integer(field(JournalColumn::ViaDetails));
+    entry->recordId = text(field(JournalColumn::RecordId));
+    entry->inbound = isOne(field(JournalColumn::Inbound));
+    entry->voicemailId = text(field(JournalColumn::VoicemailId));
+    entry->setHandled(int64Of(field(JournalColumn::Handled)));
+    entry->setAnnotatable(isOne(field(JournalColumn::Annotatable)));
+    entry->record = text(field(JournalColumn::Record));
+    entry->sourceType = integer(field(JournalColumn::Type));
 
-    const QString content = text(record, "content");
+    const QString content = text(field(JournalColumn::Content));
     if (!content.isEmpty()) {
         const QJsonObject object = parseObject(content);
         const QString message = object.value(QStringLiteral("msg")).toString();
@@ -484,7 +552,7 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
         entry->addAnnotation(annotation);
     };
 
-    const QString annotations = text(record, "annotations");
+    const QString annotations = text(field(JournalColumn::Annotations));
     if (!annotations.isEmpty()) {
         const QJsonDocument document = QJsonDocument::fromJson(annotations.toUtf8());
         if (document.isObject()) {
@@ -526,7 +594,7 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
     emit entry->annotationsChanged();
 
     entry->labels()->clear();
-    const QJsonObject labels = parseObject(text(record, "labels"));
+    const QJsonObject labels = parseObject(text(field(JournalColumn::Labels)));
     QStringList keys = labels.keys();
     keys.sort();
     for (const QString &key : std::as_const(keys)) {

@@ -6,15 +6,16 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <cstddef>
+
 #include "data/audio/recordings.h"
 #include "data/audio/voicemailentry.h"
 #include "data/contact.h"
 #include "data/journal/journalannotation.h"
 #include "data/phonebookentry.h"
+#include "data/querycolumns.h"
 #include "util/phonenumberutil.h"
 #include "util/qmlshared.h"
-
-class QSqlRecord;
 
 namespace data {
 
@@ -153,10 +154,20 @@ public:
 
     static QSharedPointer<JournalEntry> create();
 
+    // The positions of the columns fromRecord reads, in the records of one
+    // query (made from the query's record or any of its rows).
+    static constexpr std::size_t ColumnCount = 29;
+    struct Columns : QueryColumns<ColumnCount>
+    {
+        explicit Columns(const QSqlRecord &layout);
+    };
+
     // Builds a new entry from a row of the journal queries; null for a record
     // without fields. Columns the query lacks read as empty, 0 or false.
     // Every entry built is announced on JournalEntryFromRecordNotifier.
     static QSharedPointer<JournalEntry> fromRecord(const QSqlRecord &record, Account *account);
+    // The same for a row of the query whose columns were looked up before.
+    static QSharedPointer<JournalEntry> fromRecord(const QSqlRecord &record, const Columns &columns, Account *account);
 
     QString name;
     QString source;

@@ -17,7 +17,7 @@ QVariant JournalSqlQueryModel::data(const QModelIndex &index, int role) const
     if (index.row() < 0 || index.row() >= rowCount())
         return {};
     if (role == Qt::UserRole) {
-        const auto entry = data::JournalEntry::fromRecord(record(index.row()), m_account);
+        const auto entry = data::JournalEntry::fromRecord(record(index.row()), m_columns.get(), m_account);
         if (!entry)
             return {};
         return QVariant::fromValue(data::JournalEntryQmlProxy(entry));

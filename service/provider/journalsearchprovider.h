@@ -2,6 +2,8 @@
 
 #include <QSqlQueryModel>
 
+#include "data/journal/journalentry.h"
+#include "data/querycolumns.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
 
@@ -29,6 +31,7 @@ public:
 
 private:
     data::Account *m_account;
+    data::ModelColumns<data::JournalEntry::Columns> m_columns{this};
 };
 
 // The journal's part of the global search: the matching journal and

@@ -6,10 +6,13 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
 #include "data/account.h"
+#include "data/journal/journalentry.h"
 #include "data/journal/journalfiltermodel.h"
 #include "data/journal/sqljournal.h"
 #include "data/rosterlist.h"
@@ -254,6 +257,62 @@ private slots:
 
         m_account->clear();
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    // The list reads each row's fields where its query has them: after a
+    // new query with the columns in another order (the call rows and the
+    // messenger listing differ), without some of them, or after an empty
+    // query, every entry still has its own row's values.
+    void entriesReadTheColumnsOfEachNewQuery()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("columns"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        {
+            struct Step
+            {
+                QString sql; // empty: an inactive query
+                QString name;
+                QString number;
+                qint64 time;
+                bool inbound;
+            };
+            const QList<Step> steps = {
+                    {QStringLiteral("SELECT 'events/event-1' AS name, '+4930111' AS number, 1700000000 AS time, "
+                                    "1 AS inbound"),
+                     QStringLiteral("events/event-1"), QStringLiteral("+4930111"), 1700000000, true},
+                    {QStringLiteral("SELECT 'x' AS extra, 0 AS inbound, 1700000500 AS time, '+4930222' AS Number, "
+                                    "'events/event-2' AS NAME"),
+                     QStringLiteral("events/event-2"), QStringLiteral("+4930222"), 1700000500, false},
+                    {QString(), QString(), QString(), 0, false},
+                    {QStringLiteral("SELECT 1700000900 AS time, 'events/event-3' AS name"),
+                     QStringLiteral("events/event-3"), QString(), 1700000900, false},
+                    {QStringLiteral("SELECT 'events/event-1' AS name, '+4930111' AS number, 1700000000 AS time, "
+                                    "1 AS inbound"),
+                     QStringLiteral("events/event-1"), QStringLiteral("+4930111"), 1700000000, true},
+            };
+            SqlJournal &journal = *m_journal;
+            for (const Step &step : steps) {
+                QSqlQuery query(db);
+                if (!step.sql.isEmpty())
+                    QVERIFY(query.exec(step.sql));
+                journal.setQuery(std::move(query));
+                QCOMPARE(journal.rowCount(), step.sql.isEmpty() ? 0 : 1);
+                const auto entry = journal.data(journal.index(0, 0), SqlJournal::JournalEntryRole)
+                                           .value<data::JournalEntryQmlProxy>()
+                                           .item();
+                QCOMPARE(entry ? entry->name : QString(), step.name);
+                if (!entry)
+                    continue;
+                QCOMPARE(entry->number, step.number);
+                QCOMPARE(entry->time.toSecsSinceEpoch(), step.time);
+                QCOMPARE(entry->inbound, step.inbound);
+            }
+            journal.setQuery(QSqlQuery());
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("columns"));
     }
 
     void destroyedJournalFreesItsTeamFilter()
