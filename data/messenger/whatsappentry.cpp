@@ -14,6 +14,33 @@ namespace data {
 
 namespace {
 
+// The columns of a messenger row, in the order of MessengerColumnNames.
+enum class MessengerColumn : std::size_t {
+    Name,
+    Source,
+    Target,
+    Time,
+    TimeNanos,
+    Wamid,
+    Number,
+    DisplayName,
+    Message,
+    Content,
+    Handled,
+    LastHandled,
+    Symbol,
+    Type,
+    File,
+    Total
+};
+static_assert(std::size_t(MessengerColumn::Total) == WhatsappEntry::ColumnCount);
+
+const WhatsappEntry::Columns::Names MessengerColumnNames{
+        QLatin1String("name"),      QLatin1String("source"),  QLatin1String("target"),  QLatin1String("time"),
+        QLatin1String("timeNanos"), QLatin1String("wamid"),   QLatin1String("number"),  QLatin1String("displayName"),
+        QLatin1String("message"),   QLatin1String("content"), QLatin1String("handled"), QLatin1String("lastHandled"),
+        QLatin1String("symbol"),    QLatin1String("type"),    QLatin1String("file")};
+
 template<typename T, typename Signal> void assign(WhatsappEntry *entry, T &member, const T &value, Signal signal)
 {
     if (member == value)
@@ -38,34 +65,42 @@ WhatsappEntryPtr WhatsappEntry::create()
     return WhatsappEntryPtr(new WhatsappEntry);
 }
 
+WhatsappEntry::Columns::Columns(const QSqlRecord &layout) : QueryColumns(layout, MessengerColumnNames) {}
+
 WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord &record, Account *account)
+{
+    return fromRecord(record, Columns(record), account);
+}
+
+WhatsappEntryPtr WhatsappEntry::fromRecord(const QSqlRecord &record, const Columns &columns, Account *account)
 {
     if (record.isEmpty())
         return {};
+    const auto field = [&](MessengerColumn column) { return columns.value(record, std::size_t(column)); };
     auto entry = create();
-    entry->setName(record.value(QStringLiteral("name")).toString());
-    entry->setSource(record.value(QStringLiteral("source")).toString());
-    entry->setTarget(record.value(QStringLiteral("target")).toString());
+    entry->setName(field(MessengerColumn::Name).toString());
+    entry->setSource(field(MessengerColumn::Source).toString());
+    entry->setTarget(field(MessengerColumn::Target).toString());
     entry->setTime(QDateTime::fromSecsSinceEpoch(
-            util::integerOf<qint64>(record.value(QStringLiteral("time")), 0, util::Fraction::Truncate)));
-    entry->setTimeNanos(util::integerOf<int>(record.value(QStringLiteral("timeNanos")), 0, util::Fraction::Truncate));
-    entry->setWamid(record.value(QStringLiteral("wamid")).toString());
-    entry->setNumber(record.value(QStringLiteral("number")).toString());
-    entry->setDisplayName(record.value(QStringLiteral("displayName")).toString());
-    entry->setMsg(record.value(QStringLiteral("message")).toString());
-    const QVariant content = record.value(QStringLiteral("content"));
+            util::integerOf<qint64>(field(MessengerColumn::Time), 0, util::Fraction::Truncate)));
+    entry->setTimeNanos(util::integerOf<int>(field(MessengerColumn::TimeNanos), 0, util::Fraction::Truncate));
+    entry->setWamid(field(MessengerColumn::Wamid).toString());
+    entry->setNumber(field(MessengerColumn::Number).toString());
+    entry->setDisplayName(field(MessengerColumn::DisplayName).toString());
+    entry->setMsg(field(MessengerColumn::Message).toString());
+    const QVariant content = field(MessengerColumn::Content);
     entry->setBody(content.typeId() == QMetaType::QByteArray ? QString::fromUtf8(content.toByteArray())
                                                              : content.toString());
-    entry->setHandled(util::integerOf<qint64>(record.value(QStringLiteral("handled")), 0, util::Fraction::Truncate));
-    entry->setLastHandled(record.value(QStringLiteral("lastHandled")).toString());
-    entry->setSymbol(JournalAnnotation::NoteSymbol(record.value(QStringLiteral("symbol")).toInt()));
-    entry->setType(WhatsappEntryType(record.value(QStringLiteral("type")).toInt()));
+    entry->setHandled(util::integerOf<qint64>(field(MessengerColumn::Handled), 0, util::Fraction::Truncate));
+    entry->setLastHandled(field(MessengerColumn::LastHandled).toString());
+    entry->setSymbol(JournalAnnotation::NoteSymbol(field(MessengerColumn::Symbol).toInt()));
+    entry->setType(WhatsappEntryType(field(MessengerColumn::Type).toInt()));
 
     roster::RosterList *roster = account ? account->roster() : nullptr;
     if (entry->type() == Error && roster)
         entry->setSender(roster->resolveIdentity(QStringLiteral("meta/system"), QString()));
 
-    const QJsonObject file = QJsonDocument::fromJson(record.value(QStringLiteral("file")).toString().toUtf8()).object();
+    const QJsonObject file = QJsonDocument::fromJson(field(MessengerColumn::File).toString().toUtf8()).object();
     if (!file.isEmpty()) {
         WhatsappFileInfo info;
         info.objectName = file.value(QStringLiteral("objectName")).toString();

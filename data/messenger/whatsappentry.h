@@ -7,8 +7,11 @@
 #include <QSqlRecord>
 #include <QString>
 
+#include <cstddef>
+
 #include "data/contact.h"
 #include "data/journal/journalannotation.h"
+#include "data/querycolumns.h"
 #include "util/qmlshared.h"
 
 namespace data {
@@ -65,8 +68,18 @@ public:
     ~WhatsappEntry() override;
 
     static QSharedPointer<WhatsappEntry> create();
+    // The positions of the columns fromRecord reads, in the records of one
+    // query (made from the query's record or any of its rows).
+    static constexpr std::size_t ColumnCount = 15;
+    struct Columns : QueryColumns<ColumnCount>
+    {
+        explicit Columns(const QSqlRecord &layout);
+    };
+
     // The entry of one messenger row; null for an empty record.
     static QSharedPointer<WhatsappEntry> fromRecord(const QSqlRecord &record, Account *account);
+    // The same for a row of the query whose columns were looked up before.
+    static QSharedPointer<WhatsappEntry> fromRecord(const QSqlRecord &record, const Columns &columns, Account *account);
 
     QString name() const { return m_name; }
     QString source() const { return m_source; }

@@ -22,7 +22,8 @@ QVariant WhatsappJournal::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(WhatsappEntryQmlProxy());
     switch (role) {
     case EntryRole:
-        return QVariant::fromValue(WhatsappEntryQmlProxy(WhatsappEntry::fromRecord(record(index.row()), m_account)));
+        return QVariant::fromValue(
+                WhatsappEntryQmlProxy(WhatsappEntry::fromRecord(record(index.row()), m_columns.get(), m_account)));
     case TimeRole: {
         const QDateTime time = QDateTime::fromSecsSinceEpoch(util::integerOf<qint64>(
                 record(index.row()).value(QStringLiteral("time")), 0, util::Fraction::Truncate));

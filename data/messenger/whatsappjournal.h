@@ -2,6 +2,9 @@
 
 #include <QSqlQueryModel>
 
+#include "data/messenger/whatsappentry.h"
+#include "data/querycolumns.h"
+
 namespace data {
 class Account;
 }
@@ -26,6 +29,7 @@ public:
 
 private:
     Account *m_account;
+    ModelColumns<WhatsappEntry::Columns> m_columns{this};
 };
 
 } // namespace data::ui

@@ -258,8 +258,17 @@ QSqlQuery WhatsappStore::entriesForNumber(const QString &number, const QString &
     if (!database().isOpen())
         return QSqlQuery();
     const QString teamCondition = team.isEmpty() ? QString() : TeamCondition;
+    // The notes and annotations of the conversation's rows are taken in one
+    // pass, so each row's content is parsed once for both, and kept as
+    // items: an item that json_each hands out is written out anew as text
+    // at every use, and each is read for six fields. The two selections of
+    // the items see them in the order the rows and their arrays have.
     const QString sql =
-            QStringLiteral("SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, 7 "
+            QStringLiteral("WITH items AS MATERIALIZED (SELECT p.kind AS kind, i.value AS item FROM %2 AS w3 "
+                           "CROSS JOIN (SELECT 1 AS kind, '$.notes' AS path UNION ALL SELECT 2, '$.annotations') AS p "
+                           "CROSS JOIN json_each(w3.c, p.path) AS i WHERE number = :number %3"
+                           "AND json_type(w3.c, p.path) IS NOT NULL) "
+                           "SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, 7 "
                            "AS symbol, "
                            "json_extract(c, '$.msg') AS message, json_extract(c, '$.file') AS file, "
                            "CASE WHEN json_extract(c, '$.isErrorMsg') = 1 THEN 3 ELSE 0 END AS type, "
@@ -270,22 +279,19 @@ QSqlQuery WhatsappStore::entriesForNumber(const QString &number, const QString &
                            "AS lastHandled "
                            "FROM %2 AS w2 WHERE number = :number %3"
                            "UNION ALL "
-                           "SELECT json_extract(n.value, '$.eventId'), json_extract(n.value, '$.author'), NULL, "
-                           "json_extract(n.value, '$.timestamp') / 1000, (json_extract(n.value, '$.timestamp') % 1000) "
+                           "SELECT json_extract(item, '$.eventId'), json_extract(item, '$.author'), NULL, "
+                           "json_extract(item, '$.timestamp') / 1000, (json_extract(item, '$.timestamp') % 1000) "
                            "* 1000000, "
-                           "NULL, NULL, NULL, NULL, json_extract(n.value, '$.symbol'), json_extract(n.value, "
-                           "'$.message'), NULL, 1, NULL "
-                           "FROM %2 AS w3, json_each(w3.c, '$.notes') AS n WHERE number = :number %3"
-                           "AND json_type(w3.c, '$.notes') IS NOT NULL "
+                           "NULL, NULL, NULL, NULL, json_extract(item, '$.symbol'), json_extract(item, '$.message'), "
+                           "NULL, 1, NULL "
+                           "FROM items WHERE kind = 1 "
                            "UNION ALL "
-                           "SELECT json_extract(a.value, '$.eventId'), json_extract(a.value, '$.author'), NULL, "
-                           "json_extract(a.value, '$.timestamp') / 1000, (json_extract(a.value, '$.timestamp') % 1000) "
+                           "SELECT json_extract(item, '$.eventId'), json_extract(item, '$.author'), NULL, "
+                           "json_extract(item, '$.timestamp') / 1000, (json_extract(item, '$.timestamp') % 1000) "
                            "* 1000000, "
-                           "NULL, NULL, NULL, NULL, json_extract(a.value, '$.symbol'), json_extract(a.value, "
-                           "'$.message'), NULL, 2, NULL "
-                           "FROM %2 AS w4, json_each(w4.c, '$.annotations') AS a WHERE number = :number %3"
-                           "AND json_type(w4.c, '$.annotations') IS NOT NULL "
-                           "AND json_extract(a.value, '$.symbol') != 0 "
+                           "NULL, NULL, NULL, NULL, json_extract(item, '$.symbol'), json_extract(item, '$.message'), "
+                           "NULL, 2, NULL "
+                           "FROM items WHERE kind = 2 AND json_extract(item, '$.symbol') != 0 "
                            "ORDER BY time ASC, timeNanos ASC;")
                     .arg(NewestDisplayName.arg(QStringLiteral(":")), Rows, teamCondition);
     QSqlQuery query = prepareQuery(sql);

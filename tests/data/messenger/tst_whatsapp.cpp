@@ -265,6 +265,53 @@ private slots:
         }
         db.close();
     }
+
+    // Each new query of the conversation model is read by its own columns:
+    // another order, fewer columns, or an empty query between two.
+    void conversationEntriesReadTheColumnsOfEachNewQuery()
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("columns"));
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(db.open());
+        {
+            struct Step
+            {
+                QString sql; // empty: an inactive query
+                QString name;
+                QString message;
+                int type;
+            };
+            const QList<Step> steps = {
+                    {QStringLiteral("SELECT 'events/event-1' AS name, 'hi' AS message, 0 AS type"),
+                     QStringLiteral("events/event-1"), QStringLiteral("hi"), WhatsappEntry::Message},
+                    {QStringLiteral("SELECT 3 AS type, 'failed' AS message, 'events/event-2' AS name"),
+                     QStringLiteral("events/event-2"), QStringLiteral("failed"), WhatsappEntry::Error},
+                    {QString(), QString(), QString(), 0},
+                    {QStringLiteral("SELECT 'note' AS message, 'events/event-3' AS name"),
+                     QStringLiteral("events/event-3"), QStringLiteral("note"), WhatsappEntry::Message},
+            };
+            data::ui::WhatsappJournal model(account.data());
+            model.setParent(nullptr);
+            for (const Step &step : steps) {
+                QSqlQuery query(db);
+                if (!step.sql.isEmpty())
+                    QVERIFY(query.exec(step.sql));
+                model.setQuery(std::move(query));
+                const auto entry = model.data(model.index(0, 0), data::ui::WhatsappJournal::EntryRole)
+                                           .value<WhatsappEntryQmlProxy>()
+                                           .item();
+                QCOMPARE(entry ? entry->name() : QString(), step.name);
+                if (!entry)
+                    continue;
+                QCOMPARE(entry->msg(), step.message);
+                QCOMPARE(int(entry->type()), step.type);
+            }
+            model.setQuery(QSqlQuery());
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("columns"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstWhatsapp)

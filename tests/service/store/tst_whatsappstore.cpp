@@ -190,6 +190,51 @@ private slots:
         QCOMPARE(records(store->entriesForNumber("+49301", QString())).size(), 5);
     }
 
+    // Several rows with notes and annotations, some of one moment: each
+    // note and annotation comes once, with its own row's kind, and lines of
+    // the same time keep their order: messages, then notes, then
+    // annotations, each in the order of their rows and arrays.
+    void conversationLinesOfOneMomentKeepTheirOrder()
+    {
+        const auto items = [](const QString &prefix, int symbol) {
+            return QJsonArray{note(prefix + "a", 100000, symbol, prefix + "a"),
+                              note(prefix + "b", 100000, symbol, prefix + "b")};
+        };
+        add({"events/event-2",
+             100,
+             "+49301",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             -1,
+             {},
+             {{"msg", "second"}, {"notes", items("n2", 1)}, {"annotations", items("a2", 3)}}});
+        add({"events/event-1",
+             100,
+             "+49301",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             -1,
+             {},
+             {{"msg", "first"}, {"notes", items("n1", 0)}, {"annotations", items("a1", 4)}}});
+        add({"events/event-3",
+             90,
+             "+49301",
+             "queues/queue-5/whatsapp",
+             "queues/queue-5",
+             -1,
+             {},
+             {{"msg", "earlier"}, {"annotations", QJsonArray{note("a3", 95000, 2, "a3")}}}});
+
+        QStringList lines;
+        for (const auto &r : records(store->entriesForNumber("+49301", "queues/queue-5")))
+            lines.append(
+                    QStringLiteral("%1 %2 %3")
+                            .arg(r.value("name").toString(), r.value("type").toString(), r.value("symbol").toString()));
+        QCOMPARE(lines,
+                 QStringList({"events/event-3 0 7", "a3 2 2", "events/event-2 0 7", "events/event-1 0 7", "n2a 1 1",
+                              "n2b 1 1", "n1a 1 0", "n1b 1 0", "a2a 2 3", "a2b 2 3", "a1a 2 4", "a1b 2 4"}));
+    }
+
     void unhandledNamesFollowTheJournalFilter()
     {
         add({"events/event-1", 100, "+49301", "queues/queue-5/whatsapp", "queues/queue-5", -1, {}, {{"msg", "a"}}});
