@@ -189,6 +189,14 @@ class TestDesktopAudioController : public QObject
         double level = 0;
         double thirdHarmonic = 0;
     };
+    static QString describe(const Ring &ring, const QList<soundcheck::Run> &heard)
+    {
+        return QStringLiteral("%1 Hz at %2, its third harmonic at %3: %4")
+                .arg(ring.pitch)
+                .arg(ring.level)
+                .arg(ring.thirdHarmonic)
+                .arg(soundcheck::describe(heard));
+    }
     static Ring measure(const QList<qint16> &samples, const soundcheck::Run &run)
     {
         Ring ring;
@@ -894,11 +902,7 @@ private slots:
         QVERIFY(started.wait(10000));
         QList<soundcheck::Run> heard;
         const Ring ring = secondRing(recording, 0, &heard);
-        const QString described = QStringLiteral("%1 Hz at %2, its third harmonic at %3: %4")
-                                          .arg(ring.pitch)
-                                          .arg(ring.level)
-                                          .arg(ring.thirdHarmonic)
-                                          .arg(soundcheck::describe(heard));
+        const QString described = describe(ring, heard);
         QVERIFY2(std::abs(ring.pitch - 500) <= 10, qPrintable(described));
         // Half the full level, as the file has it (a starved moment inside
         // the ring on a loaded machine lowers what is heard, nothing raises
@@ -932,11 +936,7 @@ private slots:
         QVERIFY2(std::abs(single.pitch - 500) <= 10 && single.level >= 0.7 * 16384 && single.level <= 1.1 * 16384
                          && single.thirdHarmonic <= 0.05 * single.level && heard.first().lengthMs >= 150
                          && heard.first().lengthMs <= 700,
-                 qPrintable(QStringLiteral("%1 Hz at %2, its third harmonic at %3: %4")
-                                    .arg(single.pitch)
-                                    .arg(single.level)
-                                    .arg(single.thirdHarmonic)
-                                    .arg(soundcheck::describe(heard))));
+                 qPrintable(describe(single, heard)));
     }
 
     // The tone the user chose last plays, also when a file is chosen anew
