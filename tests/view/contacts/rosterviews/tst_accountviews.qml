@@ -139,12 +139,14 @@ Item {
             compare(String(chooser.dialogObject.currentFolder), String(TestHelper.home()))
             compare(String(TestHelper.home()) + "/harbour.png", picture, "the home is the test's folder")
             const overlay = root.Overlay.overlay
-            let list = null
-            tryVerify(() => (list = findNamed(overlay, "fileDialogListView")) !== null && list.count > 0, 5000)
-            let file = null
-            tryVerify(() => (file = findBy(list.contentItem, "fileName", "harbour.png")) !== null, 5000,
-                      "the picture is listed")
-            userClick(file, "the picture")
+            // Looked up anew for each press: the folder's model may be
+            // filled again as it finishes reading, which makes new rows.
+            const listedPicture = () => {
+                const list = findNamed(overlay, "fileDialogListView")
+                return list && list.count > 0 ? findBy(list.contentItem, "fileName", "harbour.png") : null
+            }
+            tryVerify(() => listedPicture() !== null, 5000, "the picture is listed")
+            userClick(listedPicture, "the picture")
             userClick(() => findBy(overlay, "text", "Open"), "Open")
             tryVerify(() => popupHost.item !== null && popupHost.item.objectName === "CropAvatarPopup"
                       && popupHost.item.opened, 5000, "the crop popup opens")
