@@ -54,9 +54,9 @@ void JournalSearchProvider::search(const QString &text, int limit)
     setCount(0);
     m_model->setQuery(QSqlQuery());
     m_model->setQuery(m_journalStore->providerSearchQuery(text, limit));
-    QSqlQuery all = m_journalStore->providerSearchQuery(text, -1);
-    if (all.last())
-        setCount(all.at() + 1);
+    // The count of all matches rides on every row, whatever the limit.
+    if (m_model->rowCount() > 0)
+        setCount(m_model->record(0).value(QStringLiteral("matches")).toInt());
 }
 
 } // namespace service::provider

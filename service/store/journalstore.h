@@ -68,6 +68,9 @@ public:
     // mode 1 for messenger rows (no journal-only columns).
     QString filterCondition(const data::ui::JournalFilterOptions &options, int mode);
     QSqlQuery searchQuery(const data::ui::JournalFilterOptions &options);
+    // The global search's journal and messenger rows, newest first, up to
+    // `limit` (-1 for all); each row's "matches" is the number of all rows
+    // found.
     QSqlQuery providerSearchQuery(const QString &text, int limit);
     int unreadEntriesCount(const data::ui::JournalFilterOptions &options);
     int unreadCallsCount(const data::ui::JournalFilterOptions &options);

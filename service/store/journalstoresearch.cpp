@@ -434,12 +434,15 @@ QSqlQuery JournalStore::providerSearchQuery(const QString &text, int limit)
                                                      + Escape + QStringLiteral("%2"),
                                              n);
 
-    const QString sql = QStringLiteral("SELECT * FROM (") + JournalHead + joins() + QStringLiteral("WHERE ")
-                        + nameTests(n, indexed) + QStringLiteral("OR ") + numberTest(numFilter)
-                        + QStringLiteral("UNION ") + labelSelects(n, indexed) + QStringLiteral("UNION ")
-                        + noteBranch(n, indexed) + QStringLiteral("UNION ") + whatsappName + QStringLiteral("UNION ")
-                        + whatsappNotes + QStringLiteral("UNION ") + whatsappText + QStringLiteral("UNION ")
-                        + transcriptionBranch(n, indexed)
+    // Every row carries the number of all matches ("matches", counted
+    // after the grouping and before the limit): the provider's count and
+    // its rows come from one run of the query.
+    const QString sql = QStringLiteral("SELECT *, count(1) OVER () AS matches FROM (") + JournalHead + joins()
+                        + QStringLiteral("WHERE ") + nameTests(n, indexed) + QStringLiteral("OR ")
+                        + numberTest(numFilter) + QStringLiteral("UNION ") + labelSelects(n, indexed)
+                        + QStringLiteral("UNION ") + noteBranch(n, indexed) + QStringLiteral("UNION ") + whatsappName
+                        + QStringLiteral("UNION ") + whatsappNotes + QStringLiteral("UNION ") + whatsappText
+                        + QStringLiteral("UNION ") + transcriptionBranch(n, indexed)
                         + QStringLiteral(") GROUP BY name ORDER BY time DESC, timeNanos DESC LIMIT :limit;");
 
     QSqlQuery query = prepareQuery(sql);
