@@ -337,12 +337,52 @@ int main(int argc, char **argv)
     list->setProperty("maximumFlickVelocity", 15000);
     ui::VxViewPortManager *manager = roster->viewPortManager();
     int updates = 0;
-    QObject::connect(manager, &ui::VxViewPortManager::subscriptionsUpdated, [&updates] { ++updates; });
+    // After each update the manager's timer stays idle until the next
+    // report. A row reports when it is made or rebound and when a flick
+    // ends, not when the content carries it into view; the list fills its
+    // buffer ahead only in steps that add no visible row, so once the list
+    // moves less than a row per step the rows come into view made and the
+    // timer waits for the flick's end. The timer's start is read back from
+    // its remaining time at the next step or frame; a wait over 100 ms is
+    // kept with the list's speed at the update before it.
+    QElapsedTimer updateClock;
+    updateClock.start();
+    std::vector<double> idleWaits;
+    std::vector<double> timerSpans;
+    QStringList longWaits;
+    double lastUpdateMs = -1;
+    double lastVelocity = 0;
+    double timerStartMs = -1;
+    const auto watchTimer = [&] {
+        if (timerStartMs >= 0 || !manager->isPending())
+            return;
+        timerStartMs = double(updateClock.nsecsElapsed()) / 1e6 - (250 - manager->remainingMs());
+        if (lastUpdateMs < 0)
+            return;
+        idleWaits.push_back(timerStartMs - lastUpdateMs);
+        if (idleWaits.back() > 100) {
+            longWaits.append(QStringLiteral("%1 ms from %2 px/s")
+                                     .arg(idleWaits.back(), 0, 'f', 0)
+                                     .arg(std::abs(lastVelocity), 0, 'f', 0));
+        }
+    };
+    QObject::connect(manager, &ui::VxViewPortManager::subscriptionsUpdated, [&] {
+        ++updates;
+        lastUpdateMs = double(updateClock.nsecsElapsed()) / 1e6;
+        lastVelocity = list->property("verticalVelocity").toDouble();
+        if (timerStartMs >= 0)
+            timerSpans.push_back(lastUpdateMs - timerStartMs);
+        timerStartMs = -1;
+    });
+    QObject::connect(window, &QQuickWindow::frameSwapped, watchTimer);
     // The list's moves, each an animation step while it flicks.
     QSignalMapper moves;
     moves.setMapping(list, list);
     QObject::connect(list, SIGNAL(contentYChanged()), &moves, SLOT(map()));
-    QObject::connect(&moves, &QSignalMapper::mappedObject, [&frames] { frames.stepped(); });
+    QObject::connect(&moves, &QSignalMapper::mappedObject, [&frames, &watchTimer] {
+        frames.stepped();
+        watchTimer();
+    });
     frames.reset();
     double longestFlickCall = 0;
     int flicks = 0;
@@ -443,6 +483,22 @@ int main(int argc, char **argv)
     }
     out << "subscription updates: " << updates << " (" << QString::number(updates / seconds, 'f', 2)
         << " per second) (goal: 4 per second, one per 250 ms while rows come and go)\n";
+    if (!idleWaits.empty() && !timerSpans.empty()) {
+        std::sort(idleWaits.begin(), idleWaits.end());
+        std::sort(timerSpans.begin(), timerSpans.end());
+        const auto pick = [](const std::vector<double> &v, double q) {
+            return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+        };
+        double longIdleMs = 0;
+        for (double ms : idleWaits)
+            longIdleMs += ms > 100 ? ms : 0;
+        out << "  the timer's span median " << QString::number(pick(timerSpans, 0.5), 'f', 0) << " ms (longest "
+            << QString::number(timerSpans.back(), 'f', 0) << " ms); idle after an update until the next report: median "
+            << QString::number(pick(idleWaits, 0.5), 'f', 0) << " ms, p90 "
+            << QString::number(pick(idleWaits, 0.9), 'f', 0) << " ms; " << longWaits.size() << " waits over 100 ms ("
+            << longWaits.join(QStringLiteral(", ")) << "), without them "
+            << QString::number(updates / (seconds - longIdleMs / 1e3), 'f', 2) << " per second\n";
+    }
     out << "reached the end: " << (list->property("atYEnd").toBool() ? "yes" : "no") << Qt::endl;
     return 0;
 }

@@ -134,6 +134,10 @@ async function run() {
     console.log(`  longest three (thread time): ${tasks.topCpu.join('; ')}`);
     console.log(`connected to first painted frame: median ${median(totals).toFixed(0)} ms, worst ${sorted.at(-1).toFixed(0)} ms over ${delays.length} streams (goal: within 1100 ms)`);
     console.log(`  of which connected to cell shown: median ${median(delays.map((d) => d.cell)).toFixed(0)} ms; cell shown to first frame: median ${median(delays.map((d) => d.frame)).toFixed(0)} ms`);
+    // Where the worst streams lost their time: the cell's wait or the video's.
+    const worst = [...delays].sort((a, b) => b.total - a.total).slice(0, 3)
+      .map((d) => `${d.total.toFixed(0)} ms (cell ${d.cell.toFixed(0)}, frame ${d.frame.toFixed(0)})`);
+    console.log(`  the worst three: ${worst.join('; ')}; longest wait for the cell ${Math.max(...delays.map((d) => d.cell)).toFixed(0)} ms, for the frame ${Math.max(...delays.map((d) => d.frame)).toFixed(0)} ms`);
   } finally {
     await context.close();
     await serverContext.close();
