@@ -107,27 +107,35 @@ bool ChatMessageStore::writeMessage(const QList<data::ChatMessagePtr> &messages)
         return true;
     auto unit = transaction();
 
+    // The roster ids of the participants, each looked up once per call: a
+    // replayed slice names the same few over and over. A name without a
+    // roster row maps to null, and its messages are not stored.
+    QHash<QString, QVariant> rosterIds;
+    bool lookupFailed = false;
+    auto rosterId = [&](const QString &name) -> QVariant {
+        const auto it = rosterIds.constFind(name);
+        if (it != rosterIds.constEnd())
+            return *it;
+        QSqlQuery &lookup = cachedQuery(QStringLiteral("SELECT id FROM roster WHERE name = ?"));
+        lookup.bindValue(0, name);
+        QVariant id;
+        if (!execQuery(lookup))
+            lookupFailed = true;
+        else if (lookup.next())
+            id = lookup.value(0);
+        lookup.finish();
+        rosterIds.insert(name, id);
+        return id;
+    };
+
+    // Kept statements are taken anew for each use: taking another may move
+    // them in their table.
     const bool withId = messages.first() && messages.first()->id() >= 1;
-    QSqlQuery insert = prepareQuery(
-            withId ? QStringLiteral(
-                    "INSERT OR IGNORE INTO chatmessage(id, event_id, sender_id, receiver_id, content, tmstmp,"
-                    " type) VALUES (:id, :event_id, (SELECT id FROM roster WHERE name = :sender),"
-                    " (SELECT id FROM roster WHERE name = :receiver), :content, :tmstmp, :type)")
-                   : QStringLiteral(
-                           "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp,"
-                           " type) VALUES (:event_id, (SELECT id FROM roster WHERE name = :sender),"
-                           " (SELECT id FROM roster WHERE name = :receiver), :content, :tmstmp, :type)"));
-    // A stored version of the same file without preview, or the temporary
-    // row of its upload: the newest of them makes way.
-    QSqlQuery replaceFile = prepareQuery(QStringLiteral(
-            "DELETE FROM chatmessage WHERE id = (SELECT id FROM chatmessage WHERE"
-            " (event_id = :event_id AND (json_type(json(chatmessage.content), '$.preview') IS NULL) AND type = :type)"
-            " OR (event_id LIKE 'tmp/message-%' AND sender_id = (SELECT id FROM roster WHERE name = :sender)"
-            "     AND receiver_id = (SELECT id FROM roster WHERE name = :receiver)"
-            "     AND json_extract(content, '$.displayName') = :fileName AND type = :type)"
-            " ORDER BY tmstmp DESC LIMIT 1)"));
-    QSqlQuery deleteByEvent = prepareQuery(QStringLiteral("DELETE FROM chatmessage WHERE event_id = :event_id;"));
-    QSqlQuery count = prepareQuery(QStringLiteral("SELECT count(1) FROM chatmessage WHERE event_id = :event_id;"));
+    const QString insertSql =
+            withId ? QStringLiteral("INSERT OR IGNORE INTO chatmessage(id, event_id, sender_id, receiver_id, content,"
+                                    " tmstmp, type) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                   : QStringLiteral("INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content,"
+                                    " tmstmp, type) VALUES (?, ?, ?, ?, ?, ?)");
 
     for (const data::ChatMessagePtr &message : messages) {
         // Without a body there is nothing to store, and nothing stored may
@@ -136,17 +144,26 @@ bool ChatMessageStore::writeMessage(const QList<data::ChatMessagePtr> &messages)
             continue;
         const QString sender = nameOf(message->senderPtr());
         const QString receiver = nameOf(message->receiverPtr());
+        const QVariant senderId = rosterId(sender);
+        const QVariant receiverId = rosterId(receiver);
+        if (lookupFailed)
+            return false;
         const int type = message->type();
+        const QString eventId = message->eventId();
 
         if (type == ChatMessage::FileAsset || type == ChatMessage::SharedImageAsset) {
-            replaceFile.bindValue(QStringLiteral(":event_id"), message->eventId());
-            replaceFile.bindValue(QStringLiteral(":sender"), sender);
-            replaceFile.bindValue(QStringLiteral(":receiver"), receiver);
-            replaceFile.bindValue(QStringLiteral(":fileName"), message->fileName());
-            replaceFile.bindValue(QStringLiteral(":type"), type);
-            if (!execQuery(replaceFile))
+            // A stored version of the same file without preview, or the
+            // temporary row of its upload: the newest of them makes way.
+            QSqlQuery &replaceFile = cachedQuery(QStringLiteral(
+                    "DELETE FROM chatmessage WHERE id = (SELECT id FROM chatmessage WHERE"
+                    " (event_id = ? AND (json_type(json(chatmessage.content), '$.preview') IS NULL) AND type = ?)"
+                    " OR (event_id LIKE 'tmp/message-%' AND sender_id = ? AND receiver_id = ?"
+                    "     AND json_extract(content, '$.displayName') = ? AND type = ?)"
+                    " ORDER BY tmstmp DESC LIMIT 1)"));
+            if (!execBound(replaceFile, {eventId, type, senderId, receiverId, message->fileName(), type}))
                 return false;
-            count.bindValue(QStringLiteral(":event_id"), message->eventId());
+            QSqlQuery &count = cachedQuery(QStringLiteral("SELECT count(1) FROM chatmessage WHERE event_id = ?"));
+            count.bindValue(0, eventId);
             if (!execQuery(count))
                 return false;
             // A stored version with a preview stays.
@@ -156,41 +173,29 @@ bool ChatMessageStore::writeMessage(const QList<data::ChatMessagePtr> &messages)
                 continue;
         } else if (type == ChatMessage::Message) {
             // A received text replaces the stored row of its event.
-            deleteByEvent.bindValue(QStringLiteral(":event_id"), message->eventId());
-            if (!execQuery(deleteByEvent))
+            QSqlQuery &deleteByEvent = cachedQuery(QStringLiteral("DELETE FROM chatmessage WHERE event_id = ?"));
+            if (!execBound(deleteByEvent, {eventId}))
                 return false;
         }
 
+        // A participant without a roster row fails the NOT NULL column,
+        // which the insert ignores: the row is not stored.
+        if (senderId.isNull() || receiverId.isNull()) {
+            qCWarning(lcChatMessageStore) << "Chat message" << eventId << "not stored: no roster entry for"
+                                          << (senderId.isNull() ? sender : receiver);
+            continue;
+        }
+        QList<QVariant> values;
+        values.reserve(7);
         if (withId)
-            insert.bindValue(QStringLiteral(":id"), message->id());
-        insert.bindValue(QStringLiteral(":event_id"), message->eventId());
-        insert.bindValue(QStringLiteral(":sender"), sender);
-        insert.bindValue(QStringLiteral(":receiver"), receiver);
-        insert.bindValue(QStringLiteral(":content"), message->body());
-        insert.bindValue(QStringLiteral(":tmstmp"), message->time().toMSecsSinceEpoch());
-        insert.bindValue(QStringLiteral(":type"), type);
-        if (!execQuery(insert)) {
-            qCCritical(lcChatMessageStore) << "insert failed" << message->eventId();
+            values.append(message->id());
+        values << eventId << senderId << receiverId << message->body() << message->time().toMSecsSinceEpoch() << type;
+        if (!execBound(cachedQuery(insertSql), values)) {
+            qCCritical(lcChatMessageStore) << "insert failed" << eventId;
             return false;
         }
-        if (insert.numRowsAffected() == 0)
-            reportSkipped(message->eventId(), sender, receiver);
     }
     return markSuccess(unit);
-}
-
-void ChatMessageStore::reportSkipped(const QString &eventId, const QString &sender, const QString &receiver)
-{
-    QSqlQuery check = prepareQuery(QStringLiteral("SELECT (SELECT id FROM roster WHERE name = :sender),"
-                                                  " (SELECT id FROM roster WHERE name = :receiver)"));
-    check.bindValue(QStringLiteral(":sender"), sender);
-    check.bindValue(QStringLiteral(":receiver"), receiver);
-    if (!execQuery(check) || !check.next())
-        return;
-    if (check.value(0).isNull() || check.value(1).isNull()) {
-        qCWarning(lcChatMessageStore) << "Chat message" << eventId << "not stored: no roster entry for"
-                                      << (check.value(0).isNull() ? sender : receiver);
-    }
 }
 
 void ChatMessageStore::refreshConversationAfterCommit()
@@ -592,19 +597,16 @@ bool ChatMessageStore::updateMarker(const QString &column, const QString &sender
                                     const QString &eventId)
 {
     auto unit = transaction();
-    // A marker that arrives late never takes a reader back.
-    QSqlQuery update = prepareQuery(
-            QStringLiteral(
-                    "UPDATE chatmarker SET %1 = :event_id WHERE receiver_id = (SELECT id from roster WHERE name ="
-                    " :receiver) AND sender_id = (SELECT id from roster WHERE name = :sender) AND (%1 IS NULL OR ")
+    // A marker that arrives late never takes a reader back. Kept per
+    // column: a replay moves a marker with nearly every other event.
+    QSqlQuery &update = cachedQuery(
+            QStringLiteral("UPDATE chatmarker SET %1 = ? WHERE receiver_id = (SELECT id from roster WHERE name = ?)"
+                           " AND sender_id = (SELECT id from roster WHERE name = ?) AND (%1 IS NULL OR ")
                     .arg(column)
-            + eventNumber(column) + QStringLiteral(" < ") + eventNumber(QStringLiteral(":event_id"))
-            + QStringLiteral(");"));
-    update.bindValue(QStringLiteral(":event_id"), eventId);
-    update.bindValue(QStringLiteral(":receiver"), receiver);
-    update.bindValue(QStringLiteral(":sender"), sender);
-    if (!execQuery(update)) {
-        qCWarning(lcChatMessageStore) << "Could not exec query:" << update.lastError().text();
+            + eventNumber(column) + QStringLiteral(" < ") + eventNumber(QStringLiteral("?")) + QStringLiteral(");"));
+    if (!execBound(update, {eventId, receiver, sender, eventId})) {
+        qCWarning(lcChatMessageStore) << "Could not move the" << column << "of" << receiver << "from" << sender << "to"
+                                      << eventId;
         return false;
     }
     return markSuccess(unit);

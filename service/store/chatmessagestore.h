@@ -131,8 +131,6 @@ private:
     bool updateMarker(const QString &column, const QString &sender, const QString &receiver, const QString &eventId);
     QSqlRecord firstRecord(QSqlQuery &query);
     data::ChatMessagePtr messageFromRecord(const QSqlRecord &record);
-    // Why a message was not stored although its insert ran.
-    void reportSkipped(const QString &eventId, const QString &sender, const QString &receiver);
     void refreshConversationAfterCommit();
 
     // The marker insert, prepared once per unit: a list of entries writes

@@ -94,6 +94,7 @@ private slots:
     void emptyBodyNeverDeletesStoredRow();
     void fileMessageReplacesUploadAndKeepsPreview();
     void messageWithoutRosterEntryIsSkippedWithWarning();
+    void skippedMessagesFollowTheRosterOfEachWrite();
     void participantEventsFallBackToAccountAndGroup();
     void participantEventTimeIsClamped_data();
     void participantEventTimeIsClamped();
@@ -101,6 +102,8 @@ private slots:
     void unreadCountsFollowReadMarkers();
     void notDisplayedFollowsEveryMarker();
     void markersNeverMoveBackwards();
+    void markerMovesOnlyItsOwnRowForward_data();
+    void markerMovesOnlyItsOwnRowForward();
     void offlineReadStaysPendingUntilSeenMarker();
     void firstUnseenMessage_data();
     void firstUnseenMessage();
@@ -285,6 +288,38 @@ void TestChatMessageStore::messageWithoutRosterEntryIsSkippedWithWarning()
     QCOMPARE(count(), 1);
 }
 
+void TestChatMessageStore::skippedMessagesFollowTheRosterOfEachWrite()
+{
+    const QString stranger = QStringLiteral("users/user-404");
+    const QString gone = QStringLiteral("users/user-405");
+    // Every skipped message is reported, also when its participant was
+    // missing for an earlier message of the same write.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("events/event-30.*not stored.*user-404")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("events/event-31.*not stored.*user-405")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("events/event-33.*not stored.*user-404")));
+    QVERIFY(write({chatMessage(eventName(30), stranger, Me, "first", 1000),
+                   chatMessage(eventName(31), Alice, gone, "second", 1001),
+                   chatMessage(eventName(32), Alice, Me, "third", 1002),
+                   chatMessage(eventName(33), stranger, Alice, "fourth", 1003)}));
+    QCOMPARE(count(), 1);
+    QCOMPARE(m_fixture->scalar("SELECT sender_id = (SELECT id FROM roster WHERE name = 'users/user-2')"
+                               " AND receiver_id = (SELECT id FROM roster WHERE name = 'users/user-1')"
+                               " FROM chatmessage WHERE event_id = 'events/event-32'")
+                     .toInt(),
+             1);
+
+    // Once the colleague has a roster row, the next write stores the
+    // messages from them.
+    QVERIFY(m_fixture->get<RosterStore>()->writeRosterItemList({data::RosterUser::create(stranger)}));
+    QVERIFY(write({chatMessage(eventName(30), stranger, Me, "first", 1000),
+                   chatMessage(eventName(33), stranger, Alice, "fourth", 1003)}));
+    QCOMPARE(count(), 3);
+    QCOMPARE(m_fixture->scalar("SELECT count(*) FROM chatmessage c JOIN roster s ON s.id = c.sender_id"
+                               " WHERE s.name = 'users/user-404'")
+                     .toInt(),
+             2);
+}
+
 void TestChatMessageStore::participantEventsFallBackToAccountAndGroup()
 {
     QSignalSpy refresh(m_fixture->account()->conversation(), &data::Conversation::doRefreshMessages);
@@ -461,6 +496,53 @@ void TestChatMessageStore::markersNeverMoveBackwards()
                      .toString(),
              eventName(30));
     QCOMPARE(m_fixture->scalar("SELECT count(*) FROM chatmarker WHERE displayed_event_id IS NOT NULL").toInt(), 1);
+}
+
+void TestChatMessageStore::markerMovesOnlyItsOwnRowForward_data()
+{
+    QTest::addColumn<bool>("seen");
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<int>("expected");
+    // Event numbers compare as numbers, not as text: 9 comes before 10.
+    QTest::newRow("seen, forwards by number") << true << QList<int>{9, 10, 100} << 100;
+    QTest::newRow("seen, a late marker") << true << QList<int>{10, 9} << 10;
+    QTest::newRow("displayed, forwards by number") << false << QList<int>{9, 10} << 10;
+    QTest::newRow("displayed, late markers") << false << QList<int>{100, 20, 99} << 100;
+}
+
+void TestChatMessageStore::markerMovesOnlyItsOwnRowForward()
+{
+    QFETCH(bool, seen);
+    QFETCH(QList<int>, moves);
+    QFETCH(int, expected);
+    QVERIFY(m_chat->initChatMarkers(Alice, Me));
+    QVERIFY(m_chat->initChatMarkers(Alice, Bob));
+    // Several markers in one unit, as a replayed slice moves them.
+    QVERIFY(m_chat->runInTransaction([&] {
+        for (const int number : std::as_const(moves)) {
+            if (!(seen ? m_chat->setSeenMarker(Alice, Me, eventName(number))
+                       : m_chat->setDisplayedMarker(Alice, Me, eventName(number))))
+                return false;
+        }
+        return true;
+    }));
+    const QString column = seen ? QStringLiteral("seen_event_id") : QStringLiteral("displayed_event_id");
+    const QString other = seen ? QStringLiteral("displayed_event_id") : QStringLiteral("seen_event_id");
+    auto marker = [&](const QString &col, const QString &sender, const QString &receiver) {
+        return m_fixture
+                ->scalar(QStringLiteral("SELECT IFNULL(%1, 'none') FROM chatmarker WHERE sender_id=(SELECT id FROM"
+                                        " roster WHERE name='%2') AND receiver_id=(SELECT id FROM roster WHERE"
+                                        " name='%3')")
+                                 .arg(col, sender, receiver))
+                .toString();
+    };
+    QCOMPARE(marker(column, Alice, Me), eventName(expected));
+    const QString none = QStringLiteral("none");
+    QCOMPARE(marker(other, Alice, Me), none);
+    // The reverse row and the rows of other pairs stay as they were.
+    QCOMPARE(marker(column, Me, Alice), none);
+    QCOMPARE(marker(column, Alice, Bob), none);
+    QCOMPARE(marker(column, Bob, Alice), none);
 }
 
 void TestChatMessageStore::offlineReadStaysPendingUntilSeenMarker()
