@@ -23,6 +23,7 @@
 #include "service/journal/journalservice.h"
 #include "service/journal/labelservice.h"
 #include "service/journal/noteservice.h"
+#include "service/store/journalmigration.h"
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"
 #include "service/store/notestore.h"
@@ -88,7 +89,8 @@ bool prepareDatabase(const QString &path)
                 insert.addBindValue(QStringLiteral("vxrs/chain-%1/1").arg(i));
                 ok = insert.exec();
             }
-            ok = ok && db.commit();
+            // The rows' search documents, as the store's units write them.
+            ok = ok && vx::migration::steps::applyJournalSearchPending(db) && db.commit();
         }
     }
     QSqlDatabase::removeDatabase(connection);

@@ -3,6 +3,10 @@
 #include "service/store/migrationcontext.h"
 #include "service/store/migrationutil.h"
 
+#include <QStringList>
+
+#include <iterator>
+
 namespace vx::migration::steps {
 
 namespace {
@@ -23,23 +27,25 @@ struct SearchTable
     // A column whose few distinct values repeat over the rows (the label
     // sets): its documents are built once per value.
     const char *repeated;
+    // The columns of the journal the text is made of.
+    const char *updateOf;
 };
 
 const SearchTable SearchTables[] = {
         {"journal_search_name", "displayName, number", "%1.displayName, %1.number",
-         "%1.displayName IS NOT NULL OR %1.number IS NOT NULL", nullptr},
+         "%1.displayName IS NOT NULL OR %1.number IS NOT NULL", nullptr, "displayName, number"},
         {"journal_search_labels", "labels",
          "CASE WHEN json_valid(%1.labels) AND json_type(%1.labels) = 'object' THEN (SELECT group_concat(key || ' ' || "
          "ifnull(json_extract(value, '$.val'), ''), ' ') FROM json_each(%1.labels)) END",
-         "%1.labels IS NOT NULL", "labels"},
+         "%1.labels IS NOT NULL", "labels", "labels"},
         {"journal_search_notes", "notes",
          "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.message'), ' ') FROM "
          "json_each(%1.annotations -> '$.notes')) END",
-         "%1.annotations IS NOT NULL", nullptr},
+         "%1.annotations IS NOT NULL", nullptr, "annotations"},
         {"journal_search_transcriptions", "transcriptions",
          "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.transcription'), ' ') "
          "FROM json_each(%1.annotations -> '$.transcriptionRecords')) END",
-         "%1.annotations IS NOT NULL", nullptr},
+         "%1.annotations IS NOT NULL", nullptr, "annotations"},
 };
 
 QString insertInto(const SearchTable &table, const QString &row)
@@ -164,6 +170,82 @@ int journalSearchUpdateTriggers930(MigrationContext &context)
             return 1;
     }
     return 0;
+}
+
+// The search index brought up to date once per unit instead of per row.
+// Each statement that fires a trigger writing to a search table starts a
+// savepoint, and at every savepoint the search tables write out what they
+// hold in memory as new segments of their own: a slice of events that
+// changed a few hundred rows wrote as many segments to each table, most of
+// the cost of a journal write. The triggers now only note the rows and
+// tables to redo in `journal_search_pending`; the store applies them in a
+// few statements right before its unit commits (and before it searches),
+// so the index still matches the rows of every committed unit. A deletion
+// still removes its rows at once.
+int journalSearchDeferred940(MigrationContext &context)
+{
+    const QSqlDatabase &db = context.db;
+    if (!tableExists(db, QStringLiteral("journal")))
+        return 1;
+    QStringList statements{
+            QStringLiteral("CREATE TABLE IF NOT EXISTS journal_search_pending (id INTEGER PRIMARY KEY, tables INTEGER "
+                           "NOT NULL)"),
+            QStringLiteral("DROP TRIGGER IF EXISTS journal_search_insert"),
+            QStringLiteral("DROP TRIGGER IF EXISTS journal_search_update"),
+            QStringLiteral("CREATE TRIGGER journal_search_insert AFTER INSERT ON journal BEGIN INSERT INTO "
+                           "journal_search_pending (id, tables) VALUES (NEW.rowid, %1) ON CONFLICT (id) DO UPDATE SET "
+                           "tables = %1; END")
+                    .arg((1 << std::size(SearchTables)) - 1),
+    };
+    for (size_t i = 0; i < std::size(SearchTables); ++i) {
+        const SearchTable &table = SearchTables[i];
+        const QString name = QLatin1String(table.name);
+        const QString values = QString::fromLatin1(table.values);
+        const QString changed = QStringLiteral("(%1) IS NOT (%2)")
+                                        .arg(values.arg(QStringLiteral("OLD")), values.arg(QStringLiteral("NEW")));
+        statements.append(QStringLiteral("DROP TRIGGER IF EXISTS %1_update").arg(name));
+        statements.append(QStringLiteral("CREATE TRIGGER %1_update AFTER UPDATE OF %2 ON journal WHEN %3 BEGIN "
+                                         "INSERT INTO journal_search_pending (id, tables) VALUES (NEW.rowid, %4) ON "
+                                         "CONFLICT (id) DO UPDATE SET tables = tables | %4; END")
+                                  .arg(name, QLatin1String(table.updateOf), changed)
+                                  .arg(1 << i));
+    }
+    for (const QString &sql : std::as_const(statements)) {
+        if (!execSql(db, sql))
+            return 1;
+    }
+    return 0;
+}
+
+QStringList journalSearchSyncStatements()
+{
+    QStringList statements;
+    for (size_t i = 0; i < std::size(SearchTables); ++i) {
+        const SearchTable &table = SearchTables[i];
+        const QString name = QLatin1String(table.name);
+        const QString bit = QString::number(1 << i);
+        statements.append(
+                QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT id FROM journal_search_pending WHERE tables & %2)")
+                        .arg(name, bit));
+        // As the index is filled from the stored rows: a row whose texts
+        // are all empty needs no document.
+        statements.append(QStringLiteral("INSERT INTO %1(rowid, %2) SELECT j.rowid, %3 FROM journal_search_pending "
+                                         "AS p CROSS JOIN journal AS j ON j.rowid = p.id WHERE p.tables & %4 AND (%5)")
+                                  .arg(name, QLatin1String(table.columns),
+                                       QString::fromLatin1(table.values).arg(QStringLiteral("j")), bit,
+                                       QString::fromLatin1(table.holdsText).arg(QStringLiteral("j"))));
+    }
+    statements.append(QStringLiteral("DELETE FROM journal_search_pending"));
+    return statements;
+}
+
+bool applyJournalSearchPending(const QSqlDatabase &db)
+{
+    for (const QString &sql : journalSearchSyncStatements()) {
+        if (!execSql(db, sql))
+            return false;
+    }
+    return true;
 }
 
 int whatsappConversationIndex950(MigrationContext &context)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSqlDatabase>
+#include <QStringList>
+
 namespace vx::migration {
 struct MigrationContext;
 }
@@ -16,6 +19,15 @@ int journalRecordIndex910(MigrationContext &context);
 // The search index rewritten on an update only where the text it holds
 // changed, one trigger per search table.
 int journalSearchUpdateTriggers930(MigrationContext &context);
+// The search index brought up to date once per unit of writes: the
+// triggers note the rows to redo in `journal_search_pending`.
+int journalSearchDeferred940(MigrationContext &context);
+
+// The statements that redo the noted rows' documents and clear the notes,
+// in order.
+QStringList journalSearchSyncStatements();
+// Runs them on the connection; false when one fails.
+bool applyJournalSearchPending(const QSqlDatabase &db);
 
 // The look-up of one number's messenger rows in time order: the newest
 // profile name of a number and the lines of one conversation.

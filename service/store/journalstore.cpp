@@ -8,6 +8,7 @@
 #include "data/resource.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
+#include "service/store/journalmigration.h"
 #include "service/store/journalstoresql.h"
 #include "service/store/storetransaction.h"
 
@@ -39,9 +40,16 @@ QString labelsDocument(const data::JournalEntry &entry)
 
 } // namespace
 
-JournalStore::JournalStore() = default;
+JournalStore::JournalStore()
+    : m_commitStep(StoreTransaction::addCommitStep(
+            [this](const QSqlDatabase &db) { return applyPendingSearchIndex(db); }))
+{
+}
 
-JournalStore::~JournalStore() = default;
+JournalStore::~JournalStore()
+{
+    StoreTransaction::removeCommitStep(m_commitStep);
+}
 
 void JournalStore::configure()
 {
@@ -72,6 +80,45 @@ void JournalStore::initialize()
         connect(m_eventService.data(), &EventService::fastForwardEventReceivedChanged, this,
                 &JournalStore::purgeExpiredEntries);
     }
+}
+
+bool JournalStore::searchIndexPending()
+{
+    // A journal without the table (not migrated yet) has nothing pending.
+    QSqlQuery &probe = cachedQuery(QStringLiteral("SELECT 1 FROM journal_search_pending LIMIT 1"));
+    const bool pending = probe.exec() && probe.next();
+    probe.finish();
+    return pending;
+}
+
+bool JournalStore::applyPendingSearchIndex(const QSqlDatabase &db)
+{
+    const QSqlDatabase own = database();
+    if (!own.isOpen() || db.connectionName() != own.connectionName() || !searchIndexPending())
+        return true;
+    for (const QString &sql : vx::migration::steps::journalSearchSyncStatements()) {
+        QSqlQuery &query = cachedQuery(sql);
+        if (!execQuery(query)) {
+            qCCritical(lcJournalStore) << "The search index could not be brought up to date";
+            return false;
+        }
+        query.finish();
+    }
+    return true;
+}
+
+bool JournalStore::syncSearchIndex()
+{
+    if (!database().isOpen())
+        return false;
+    if (!searchIndexPending())
+        return true;
+    // Applied inside the current unit when there is one, so that a search
+    // in the middle of a unit finds the unit's own writes too.
+    auto unit = transaction();
+    if (!unit->isActive() || !applyPendingSearchIndex(database()))
+        return false;
+    return markSuccess(unit);
 }
 
 data::JournalEntryPtr JournalStore::singleEntry(const QString &sql, const QString &placeholder, const QString &value)

@@ -97,6 +97,11 @@ public:
     bool updateLabelsByEventId(const QString &eventId, const QList<data::LabelPtr> &labels);
     bool removeLabelsByEventId(const QString &eventId, const QStringList &displayNames);
 
+    // Redoes the search documents of the rows written since the last unit
+    // committed (the writes' triggers note them); every unit does it before
+    // it commits, a search before it reads. False when a statement failed.
+    bool syncSearchIndex();
+
     static QJsonObject noteToJson(const data::JournalAnnotation &annotation);
     static void mergeTranscriptionSegment(QJsonArray &segments, const QJsonObject &segment);
     static QJsonObject labelToJson(const data::Label &label);
@@ -120,7 +125,12 @@ private:
     int count(const QString &sql, const QList<QPair<QString, QVariant>> &bindings, const QString &warning);
     bool writeLabels(const QString &eventId, const std::function<void(QJsonObject &)> &change, const char *failure);
 
+    // The step run before each unit commits, on the store's connection.
+    bool applyPendingSearchIndex(const QSqlDatabase &db);
+    bool searchIndexPending();
+
     util::ServiceRef<SettingsStore> m_settingsStore;
+    const int m_commitStep;
     util::ServiceRef<EventService> m_eventService;
     int m_limitJournalDays = 0;
 };

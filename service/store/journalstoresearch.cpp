@@ -370,6 +370,8 @@ QSqlQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions &option
     const qsizetype n = words.size();
     const bool indexed = indexable(words);
     const QString numFilter = numberFilter(options.filter);
+    if (n > 0)
+        syncSearchIndex();
 
     QString sql;
     if (n == 0) {
@@ -416,6 +418,7 @@ QSqlQuery JournalStore::providerSearchQuery(const QString &text, int limit)
         return QSqlQuery();
     const bool indexed = indexable(words);
     const QString numFilter = numberFilter(text);
+    syncSearchIndex();
 
     // Messenger content may be plain text; only JSON content is searched
     // as JSON, so one such row cannot fail the whole search.

@@ -41,6 +41,7 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
             {910, journalRecordIndex910},
             {920, pendingChatTable920},
             {930, journalSearchUpdateTriggers930},
+            {940, journalSearchDeferred940},
             {950, whatsappConversationIndex950},
             {960, unconfirmedTextTable960},
     };

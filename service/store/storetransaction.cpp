@@ -8,6 +8,34 @@ Q_LOGGING_CATEGORY(lcStoreTransaction, "StoreTransaction")
 
 namespace service::store {
 
+namespace {
+
+struct CommitSteps
+{
+    int lastId = 0;
+    QList<std::pair<int, StoreTransaction::CommitStep>> steps;
+};
+
+CommitSteps &commitSteps()
+{
+    static CommitSteps steps;
+    return steps;
+}
+
+} // namespace
+
+int StoreTransaction::addCommitStep(CommitStep step)
+{
+    CommitSteps &all = commitSteps();
+    all.steps.append({++all.lastId, std::move(step)});
+    return all.lastId;
+}
+
+void StoreTransaction::removeCommitStep(int id)
+{
+    commitSteps().steps.removeIf([id](const auto &entry) { return entry.first == id; });
+}
+
 StoreTransaction::StoreTransaction(const QSqlDatabase &database) : QObject(nullptr), m_database(database)
 {
     // The write lock is taken at once. A unit that read first and wrote
@@ -45,6 +73,17 @@ bool StoreTransaction::finish()
         return false;
     }
 
+    if (m_successCount == m_usageCount && !m_failed) {
+        // A copy: a step may remove itself.
+        const auto steps = commitSteps().steps;
+        for (const auto &[id, step] : steps) {
+            if (!step(m_database)) {
+                qCWarning(lcStoreTransaction) << "A step before the commit failed";
+                m_failed = true;
+                break;
+            }
+        }
+    }
     if (m_successCount == m_usageCount && !m_failed) {
         m_committed = m_database.commit();
         if (!m_committed) {

@@ -45,6 +45,15 @@ public:
     bool finish();
     QList<std::function<void()>> takeCommitActions();
 
+    // A step that every unit runs on its connection right before it
+    // commits, for tables kept in step with others at the end of a unit; a
+    // step that fails rolls the unit back. It runs its statements on the
+    // connection directly: no unit is current while it runs. Returns the
+    // id that removes it.
+    using CommitStep = std::function<bool(const QSqlDatabase &)>;
+    static int addCommitStep(CommitStep step);
+    static void removeCommitStep(int id);
+
 private:
     QSqlDatabase m_database;
     QList<std::function<void()>> m_commitActions;

@@ -2,6 +2,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTest>
+#include <QUuid>
 
 #include <limits>
 
@@ -507,8 +508,10 @@ private slots:
                                        .join(QLatin1Char(',')));
             return names;
         };
-        const QStringList written = documents();
+        // Searched first: the search tables are brought up to date with the
+        // rows written outside the store's units before a search reads them.
         const QStringList foundWritten = found();
+        const QStringList written = documents();
         QVERIFY(written.contains("labels|11|VIP gold customer|"));
         QVERIFY(written.contains("labels|2|VIP gold customer|"));
         QVERIFY(foundWritten.contains("gold:events/event-11,events/event-2"));
@@ -529,6 +532,83 @@ private slots:
         QCOMPARE(namesOf(f->store->searchQuery(options("filter=Zacharias"))), QStringList{"events/event-9"});
         QCOMPARE(namesOf(f->store->searchQuery(options("filter=invoice-late"))),
                  (QStringList{"events/event-6", "events/event-7"}));
+    }
+
+    // Every write of the store, once its unit has committed, is in the
+    // search tables for any reader, also another connection that reads
+    // them without the store; a search inside a unit finds the unit's own
+    // writes; a unit rolled back leaves no document behind.
+    void searchIndexHoldsEachCommittedUnit_data()
+    {
+        QTest::addColumn<int>("write");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("new entry") << 0 << "journal_search_name"
+                                   << "Quirin";
+        QTest::newRow("label") << 1 << "journal_search_labels"
+                               << "platinum";
+        QTest::newRow("note edited") << 2 << "journal_search_notes"
+                                     << "parcel lost";
+        QTest::newRow("transcription") << 3 << "journal_search_transcriptions"
+                                       << "refund promised";
+    }
+    void searchIndexHoldsEachCommittedUnit()
+    {
+        QFETCH(int, write);
+        QFETCH(QString, table);
+        QFETCH(QString, text);
+        seedSearchRows();
+        QVERIFY(f->exec("UPDATE journal SET record = 'vxrs/chain-4/1' WHERE name = 'events/event-4'"));
+        const auto run = [&] {
+            switch (write) {
+            case 0: {
+                EntryFields s;
+                s.name = "events/event-20";
+                s.displayName = text;
+                s.time = 2000;
+                return f->store->writeJournalEntry(entry(s));
+            }
+            case 1:
+                return f->store->updateLabelsByEventId(
+                        "events/event-4", {data::Label::create("labels/label-7", "Tier", text, 1, true)});
+            case 2:
+                return f->store->updateNoteByEventId("n1", text, 2);
+            default:
+                return f->store->updateTranscriptionByRecord("vxrs/chain-4/1", "vesmor/system", text, 1, 0, 1000, 1);
+            }
+        };
+        const QString expected = write == 0 ? QStringLiteral("events/event-20") : QStringLiteral("events/event-4");
+        const QString match = QStringLiteral("SELECT count(*) FROM %1 JOIN journal AS j ON j.rowid = %1.rowid "
+                                             "WHERE %1 MATCH '\"%2\"' AND j.name = '%3'")
+                                      .arg(table, text, expected);
+        const QString other = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        {
+            QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+            reader.setDatabaseName(f->db().databaseName());
+            QVERIFY(reader.open());
+            const auto documents = [&] {
+                QSqlQuery query(reader);
+                return query.exec(match) && query.next() ? query.value(0).toInt() : -1;
+            };
+
+            // Rolled back: nothing of the write reaches the index.
+            QVERIFY(!f->store->runInTransaction([&] { return run() && false; }));
+            QCOMPARE(documents(), 0);
+            QCOMPARE(f->scalar(match).toInt(), 0);
+
+            // A search inside the unit finds its write before the commit.
+            const QString filter = QStringLiteral("filter=") + text.section(QLatin1Char(' '), 0, 0);
+            QStringList foundInside;
+            QVERIFY(f->store->runInTransaction([&] {
+                const bool written = run();
+                foundInside = namesOf(f->store->searchQuery(options(filter)));
+                return written;
+            }));
+            QVERIFY2(foundInside.contains(expected), qPrintable(foundInside.join(',')));
+            QCOMPARE(documents(), 1);
+            QCOMPARE(namesOf(f->store->searchQuery(options(filter))).contains(expected), true);
+        }
+        QSqlDatabase::removeDatabase(other);
     }
 
     void searchRowsReadBackAsEntries()
