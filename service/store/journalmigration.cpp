@@ -197,19 +197,42 @@ int journalSearchDeferred940(MigrationContext &context)
                            "tables = %1; END")
                     .arg((1 << std::size(SearchTables)) - 1),
     };
+    const auto noteRow = [](const QString &condition, int tables) {
+        return QStringLiteral("%1 BEGIN INSERT INTO journal_search_pending (id, tables) VALUES (NEW.rowid, %2) ON "
+                              "CONFLICT (id) DO UPDATE SET tables = tables | %2; END")
+                .arg(condition)
+                .arg(tables);
+    };
+    int fromAnnotations = 0;
     for (size_t i = 0; i < std::size(SearchTables); ++i) {
         const SearchTable &table = SearchTables[i];
         const QString name = QLatin1String(table.name);
+        statements.append(QStringLiteral("DROP TRIGGER IF EXISTS %1_update").arg(name));
+        if (qstrcmp(table.updateOf, "annotations") == 0) {
+            fromAnnotations |= 1 << i;
+            continue;
+        }
         const QString values = QString::fromLatin1(table.values);
         const QString changed = QStringLiteral("(%1) IS NOT (%2)")
                                         .arg(values.arg(QStringLiteral("OLD")), values.arg(QStringLiteral("NEW")));
-        statements.append(QStringLiteral("DROP TRIGGER IF EXISTS %1_update").arg(name));
-        statements.append(QStringLiteral("CREATE TRIGGER %1_update AFTER UPDATE OF %2 ON journal WHEN %3 BEGIN "
-                                         "INSERT INTO journal_search_pending (id, tables) VALUES (NEW.rowid, %4) ON "
-                                         "CONFLICT (id) DO UPDATE SET tables = tables | %4; END")
-                                  .arg(name, QLatin1String(table.updateOf), changed)
-                                  .arg(1 << i));
+        statements.append(QStringLiteral("CREATE TRIGGER %1_update AFTER UPDATE OF %2 ON journal WHEN ")
+                                  .arg(name, QLatin1String(table.updateOf))
+                          + noteRow(changed, 1 << i));
     }
+    // The notes and the transcriptions are texts of the annotations
+    // document, which every read mark rewrites: one test of both members,
+    // one reading of each document, instead of building both texts of the
+    // old and the new document. Unchanged members give unchanged texts; a
+    // text that is not a JSON object counts as a document without them.
+    const auto members = [](const char *row) {
+        return QStringLiteral("ifnull(CASE WHEN json_valid(%1.annotations) THEN json_extract(%1.annotations, "
+                              "'$.notes', '$.transcriptionRecords') END, '[null,null]')")
+                .arg(QLatin1String(row));
+    };
+    statements.append(QStringLiteral("DROP TRIGGER IF EXISTS journal_search_annotations_update"));
+    statements.append(QStringLiteral("CREATE TRIGGER journal_search_annotations_update AFTER UPDATE OF annotations ON "
+                                     "journal WHEN ")
+                      + noteRow(QStringLiteral("%1 IS NOT %2").arg(members("OLD"), members("NEW")), fromAnnotations));
     for (const QString &sql : std::as_const(statements)) {
         if (!execSql(db, sql))
             return 1;
