@@ -2,6 +2,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -9,6 +11,7 @@
 #include "service/log/loggingservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
+#include "ui/mainformcontroller.h"
 #include "ui/uiloader.h"
 
 // Every view document compiles in the program's own engine: the program's
@@ -50,6 +53,37 @@ private slots:
         QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
     }
 
+    // Qt Quick's dialog module and its libraries come with the first file
+    // dialog opened, not with the window and its settings layer, which hold
+    // the dialogs' openers. (Before the documents below are all loaded.)
+    void theDialogModuleComesWithTheFirstOpenedDialog()
+    {
+        const auto mainForm = m_app->registry()->get<ui::MainFormController>();
+        QTRY_VERIFY_WITH_TIMEOUT(mainForm->settingsLoaded(), 30000);
+        QVERIFY2(!mapsLibrary("libQt6QuickDialogs2"), "mapped with the window");
+
+        auto *window = qobject_cast<QQuickWindow *>(
+                m_app->registry()->get<ui::UILoader>()->engine()->rootObjects().constFirst()->property("mainForm").value<QObject *>());
+        QVERIFY(window);
+        QQmlComponent component(m_engine, ui::UILoader::resourceUrl(QStringLiteral("view/vxComponents/LazyFileDialog.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        std::unique_ptr<QObject> lazy(component.create());
+        QVERIFY(lazy);
+        qobject_cast<QQuickItem *>(lazy.get())->setParentItem(window->contentItem());
+        QVERIFY2(!mapsLibrary("libQt6QuickDialogs2"), "mapped with the dialog's opener");
+
+        for (const bool folder : {false, true}) {
+            lazy->setProperty("selectFolder", folder);
+            QVERIFY(QMetaObject::invokeMethod(lazy.get(), "open", Q_ARG(QVariant, QVariant())));
+            QObject *dialog = lazy->property("dialogObject").value<QObject *>();
+            QVERIFY2(dialog, folder ? "no folder dialog" : "no file dialog");
+            QCOMPARE(dialog->inherits("QQuickFolderDialog"), folder);
+            QCOMPARE(dialog->inherits("QQuickFileDialog"), !folder);
+            QVERIFY(mapsLibrary("libQt6QuickDialogs2"));
+            QVERIFY(QMetaObject::invokeMethod(lazy.get(), "close"));
+        }
+    }
+
     void everyDocumentLoadsWithoutWarnings_data()
     {
         QTest::addColumn<QString>("document");
@@ -79,6 +113,12 @@ private slots:
     }
 
 private:
+    static bool mapsLibrary(const QByteArray &name)
+    {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+    }
+
     KxApplication *m_app;
     QQmlEngine *m_engine = nullptr;
     QStringList m_warnings;

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
-import QtQuick.Dialogs
 import net.vesmor.theme
 
 // Creates the platform's file or folder dialog only when it is opened:
-// dialogs created up front lock up and slow down some systems.
+// dialogs created up front lock up and slow down some systems. The dialog
+// documents (and with them Qt Quick's dialog module and its libraries) are
+// loaded at the first open, not with the view that holds this item.
 Item {
     id: lazy
 
@@ -31,13 +32,13 @@ Item {
         else if (shortcuts.home !== undefined)
             properties["currentFolder"] = shortcuts.home
         if (!selectFolder) {
-            properties["fileMode"] = selectMultiple ? FileDialog.OpenFiles : FileDialog.OpenFile
+            properties["selectMultiple"] = selectMultiple
             properties["nameFilters"] = nameFilters
         }
         for (const key in propertiesMap)
             properties[key] = propertiesMap[key]
-        const dialog = (selectFolder ? folderDialogComponent : fileDialogComponent).createObject(parentWindow,
-                                                                                                 properties)
+        const component = dialogComponent(selectFolder)
+        const dialog = component ? component.createObject(parentWindow, properties) : null
         if (!dialog)
             return
         dialogObject = dialog
@@ -119,13 +120,19 @@ Item {
         dialog.destroy(delay)
     }
 
-    Component {
-        id: fileDialogComponent
-        FileDialog { }
-    }
+    property Component fileDialogComponent: null
+    property Component folderDialogComponent: null
 
-    Component {
-        id: folderDialogComponent
-        FolderDialog { }
+    function dialogComponent(folder) {
+        if (folder && !folderDialogComponent)
+            folderDialogComponent = Qt.createComponent(Qt.resolvedUrl("PlatformFolderDialog.qml"))
+        else if (!folder && !fileDialogComponent)
+            fileDialogComponent = Qt.createComponent(Qt.resolvedUrl("PlatformFileDialog.qml"))
+        const component = folder ? folderDialogComponent : fileDialogComponent
+        if (component.status !== Component.Ready) {
+            console.warn("Could not load the file dialog:", component.errorString())
+            return null
+        }
+        return component
     }
 }
