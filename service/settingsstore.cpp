@@ -58,6 +58,9 @@ struct InstallationIdState
 {
     bool created = false;
     bool fileWasDamaged = false;
+    // This run made the id and no earlier one turned up; unlike `created`
+    // it stays once the table holds the copy.
+    bool madeThisRun = false;
     // Handed out while the file is missing and the database, which may
     // hold the installation's copy, is not open yet: nothing is written or
     // logged for it until the copy has been looked for.
@@ -244,6 +247,7 @@ QUuid SettingsStore::installationId()
         // far becomes the installation's.
         id = idState.provisional;
         idState.created = true;
+        idState.madeThisRun = true;
         idState.fileWasDamaged = QFile::exists(path);
         qCInfo(lcSettings) << "could not determine installationId, created new:" << id.toString(QUuid::WithBraces);
         writeInstallationIdFile(path, id);
@@ -259,9 +263,11 @@ QUuid SettingsStore::installationId()
                                   << copy.toString(QUuid::WithBraces);
             id = copy;
             idState.created = false;
+            idState.madeThisRun = false;
         } else if (id.isNull()) {
             id = QUuid::createUuid();
             idState.created = true;
+            idState.madeThisRun = true;
             qCInfo(lcSettings) << "could not determine installationId, created new:" << id.toString(QUuid::WithBraces);
         }
         writeInstallationIdFile(path, id);
@@ -286,6 +292,14 @@ QUuid SettingsStore::installationId()
             qCWarning(lcSettings) << "could not keep a copy of the installationId:" << query.lastError().text();
     }
     return id;
+}
+
+bool SettingsStore::installationIdIsNew()
+{
+    // Settles the id first: one handed out before the database was open
+    // is not the installation's yet.
+    installationId();
+    return installationIdState().madeThisRun;
 }
 
 void SettingsStore::configure()

@@ -40,6 +40,10 @@ public:
     static QDir userDirectory();
     static bool isUserDirectoryLocked();
     static QUuid installationId();
+    // Whether this run made the installation's id because no earlier run's
+    // id was found (neither the file nor the table's copy): nothing kept
+    // under the id, in the keyring or elsewhere, can come from before.
+    static bool installationIdIsNew();
 
     // Gives the user directory up: the program's very last step, after the
     // stop sequence has closed the database, so that a copy started next

@@ -27,6 +27,17 @@ const QString kKeychainService = QStringLiteral("vesmor_Client");
 const QString kSecretServiceName = QStringLiteral("org.freedesktop.secrets");
 constexpr int kBlock = 16;
 int g_keyringTimeout = 5000;
+// Whether this run has handed a secret to the keyring.
+bool g_handedToKeyring = false;
+
+// The keyring holds nothing of this installation yet: its id is new in this
+// run and no secret went to the keyring since. Nothing is asked of the
+// keyring then, so that a first start does not bring up the keyring's
+// libraries and its daemon for an answer known beforehand.
+bool keyringHoldsNothingYet()
+{
+    return !g_handedToKeyring && SettingsStore::installationIdIsNew();
+}
 
 void warnNotStoredOnce(SettingsStore &settings)
 {
@@ -78,6 +89,8 @@ enum class KeyringResult {
 
 KeyringResult keyringRead(const QString &key, QString *value)
 {
+    if (keyringHoldsNothingYet())
+        return KeyringResult::NotFound;
     QPointer<QKeychain::ReadPasswordJob> job = new QKeychain::ReadPasswordJob(kKeychainService);
     job->setKey(keychainKey(key));
     if (!runJob(job)) {
@@ -96,6 +109,7 @@ KeyringResult keyringRead(const QString &key, QString *value)
 
 bool keyringWrite(const QString &key, const QString &value)
 {
+    g_handedToKeyring = true;
     QPointer<QKeychain::WritePasswordJob> job = new QKeychain::WritePasswordJob(kKeychainService);
     job->setKey(keychainKey(key));
     job->setTextData(value);
@@ -123,6 +137,7 @@ template<typename Job> void startJob(Job *job, std::function<void(Job *)> finish
 void startWrite(QPointer<SettingsStore> settings, const QString &key, const QString &value,
                 std::function<void()> stored = {})
 {
+    g_handedToKeyring = true;
     auto *job = new QKeychain::WritePasswordJob(kKeychainService);
     job->setKey(keychainKey(key));
     job->setTextData(value);
@@ -233,6 +248,24 @@ void fetchDone()
         g_waitingFetches.takeFirst()();
 }
 
+// Nothing in the keyring, or a keyring that refused (its prompt dismissed):
+// what the table holds is the best value, and a value there moves into the
+// keyring when the keyring had none.
+void keepFromTable(QPointer<SettingsStore> store, const QString &key, QKeychain::Error keyringAnswer)
+{
+    const QString value = decodeSettingsValue(key, tableValue(*store, key));
+    store->keepForThisRun(key, value);
+    if (keyringAnswer != QKeychain::EntryNotFound || value.isEmpty())
+        return;
+    startWrite(store, key, value, [store, key, value] {
+        qCInfo(lcSecretStore) << "moved" << key << "from the settings to the keyring";
+        if (store) {
+            store->remove(key);
+            store->keepForThisRun(key, value);
+        }
+    });
+}
+
 void fetchNext(QPointer<SettingsStore> store, QStringList open, QPointer<QObject> guard, std::function<void()> done)
 {
     if (!store || !guard) {
@@ -257,33 +290,25 @@ void fetchNext(QPointer<SettingsStore> store, QStringList open, QPointer<QObject
     // One key after the other: the first read may wait for the user to
     // unlock the keyring, after which the others are answered at once.
     const QString key = open.takeFirst();
+    if (keyringHoldsNothingYet()) {
+        keepFromTable(store, key, QKeychain::EntryNotFound);
+        fetchNext(store, open, guard, done);
+        return;
+    }
     auto *job = new QKeychain::ReadPasswordJob(kKeychainService);
     job->setKey(keychainKey(key));
     startJob<QKeychain::ReadPasswordJob>(job, [store, guard, key, open, done](QKeychain::ReadPasswordJob *answer) {
         if (store) {
-            const QString stored = tableValue(*store, key);
             if (answer->error() == QKeychain::NoError) {
                 // An older copy in the table goes (its removal also drops
                 // what is held, so that comes after it).
-                if (!stored.isEmpty())
+                if (!tableValue(*store, key).isEmpty())
                     store->remove(key);
                 store->keepForThisRun(key, answer->textData());
             } else {
-                // Nothing in the keyring, or a keyring that refused (its
-                // prompt dismissed): what the table holds is the best value.
                 if (answer->error() != QKeychain::EntryNotFound)
                     qCWarning(lcSecretStore) << "keyring read failed for" << key << ":" << answer->errorString();
-                const QString value = decodeSettingsValue(key, stored);
-                store->keepForThisRun(key, value);
-                if (answer->error() == QKeychain::EntryNotFound && !value.isEmpty()) {
-                    startWrite(store, key, value, [store, key, value] {
-                        qCInfo(lcSecretStore) << "moved" << key << "from the settings to the keyring";
-                        if (store) {
-                            store->remove(key);
-                            store->keepForThisRun(key, value);
-                        }
-                    });
-                }
+                keepFromTable(store, key, answer->error());
             }
         }
         fetchNext(store, open, guard, done);
