@@ -38,8 +38,6 @@
 #include "data/environment.h"
 #include "data/rosterlist.h"
 #include "replaybench.h"
-#include "service/contacts/contactservice.h"
-#include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
 #include "testcertificates.h"
 #include "tests/support/residentmemory.h"
@@ -199,10 +197,10 @@ int main(int argc, char **argv)
 
     benchsupport::ServerProcess server;
     if (!server.start(QStringLiteral(VX_TESTSERVER_APP),
-                      {QStringLiteral("--events"), QString::number(EventCount), QStringLiteral("--frame"),
-                       QStringLiteral("500"), QStringLiteral("--chat-mix"), QStringLiteral("--contacts"),
-                       QStringLiteral(VX_SOURCE_DIR "/scripts/demo-contacts.json"), QStringLiteral("--asset-url"),
-                       QStringLiteral("https://upload.invalid:%1/cgi/upload.sh").arg(webPort)},
+                      QStringList{QStringLiteral("--events"), QString::number(EventCount), QStringLiteral("--frame"),
+                                  QStringLiteral("500"), QStringLiteral("--chat-mix"), QStringLiteral("--asset-url"),
+                                  QStringLiteral("https://upload.invalid:%1/cgi/upload.sh").arg(webPort)}
+                              + benchsupport::demoContactsArguments(),
                       vxtest::ClientFixture::matchingClaimsJson(), out))
         return 1;
 
@@ -229,14 +227,7 @@ int main(int argc, char **argv)
     vxtest::ClientFixture client;
     bool contactsInitialized = false;
     if (!client.startClient(server.apiToken(), [&] {
-            auto *roles = new service::store::RoleStore();
-            roles->setPriority(100);
-            client.registry->add(roles);
-            auto *contacts = new service::ContactService();
-            contacts->setPriority(100);
-            client.registry->add(contacts);
-            QObject::connect(contacts, &service::ContactService::contactsInitialized,
-                             [&] { contactsInitialized = true; });
+            benchsupport::addContactList(client.registry, [&] { contactsInitialized = true; });
         })) {
         out << "client did not start" << Qt::endl;
         return 1;

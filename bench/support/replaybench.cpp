@@ -10,6 +10,9 @@
 
 #include "../../tests/support/systemtruststore.h"
 #include "data/account.h"
+#include "service/contacts/contactservice.h"
+#include "service/registry.h"
+#include "service/store/rolestore.h"
 
 namespace benchsupport {
 
@@ -43,6 +46,24 @@ void ServerProcess::stop()
 {
     m_process.kill();
     m_process.waitForFinished(5000);
+}
+
+QStringList demoContactsArguments()
+{
+    return {QStringLiteral("--contacts"), QStringLiteral(VX_SOURCE_DIR "/scripts/demo-contacts.json")};
+}
+
+service::ContactService *addContactList(service::Registry *registry, const std::function<void()> &initialized)
+{
+    auto *roles = new service::store::RoleStore();
+    roles->setPriority(100);
+    registry->add(roles);
+    auto *contacts = new service::ContactService();
+    contacts->setPriority(100);
+    registry->add(contacts);
+    if (initialized)
+        QObject::connect(contacts, &service::ContactService::contactsInitialized, contacts, initialized);
+    return contacts;
 }
 
 ReplayFigures runReplay(data::Account *account, int timeoutMs, QTextStream &out)

@@ -5,11 +5,18 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
 
 namespace data {
 class Account;
 }
+
+namespace service {
+class ContactService;
+class Registry;
+} // namespace service
 
 namespace benchsupport {
 
@@ -37,6 +44,19 @@ private:
     QProcess m_process;
     QString m_apiToken;
 };
+
+// The server's arguments that have it answer the contact list and contact
+// details with the demo's contacts (users/user-7, users/user-42 and the
+// other colleagues of scripts/demo-contacts.json).
+QStringList demoContactsArguments();
+
+// Registers the contact list service and the role store it reads in the
+// registry, as the client has them; from ClientFixture::startClient's
+// callback, before the registry initializes. With them the roster holds the
+// server's contacts before the replay, so replayed chat traffic between
+// them is stored as a user's client stores it. initialized, when given,
+// runs once the contact list is in the roster.
+service::ContactService *addContactList(service::Registry *registry, const std::function<void()> &initialized = {});
 
 struct ReplayFigures
 {
