@@ -30,9 +30,13 @@ Item {
         return null
     }
 
+    // The main layout with its roster, connected to the server: a window
+    // opens the main layout before it knows whether there are credentials,
+    // so the layout alone is no sign-in.
     function showsRoster() {
         const form = root.mainForm
         return form && form.main && form.main.objectName === "MainLayout"
+                && typeof account !== "undefined" && account.isOnline
                 && probe.findNamed(form.main, "RosterView") !== null
     }
 
