@@ -11,6 +11,12 @@ namespace vx::migration::steps {
 
 namespace {
 
+// An SQL string literal of a text of this code.
+QString quoted(const char *text)
+{
+    return QLatin1Char('\'') + QLatin1String(text) + QLatin1Char('\'');
+}
+
 // The texts of a journal row that the searches test, one search table each
 // so that a word common in one text does not slow the search in another.
 // Documents that are not valid JSON give no text instead of failing the
@@ -29,23 +35,25 @@ struct SearchTable
     const char *repeated;
     // The columns of the journal the text is made of.
     const char *updateOf;
+    // For a text of the annotations document: the member it is made of.
+    const char *member;
 };
 
 const SearchTable SearchTables[] = {
         {"journal_search_name", "displayName, number", "%1.displayName, %1.number",
-         "%1.displayName IS NOT NULL OR %1.number IS NOT NULL", nullptr, "displayName, number"},
+         "%1.displayName IS NOT NULL OR %1.number IS NOT NULL", nullptr, "displayName, number", nullptr},
         {"journal_search_labels", "labels",
          "CASE WHEN json_valid(%1.labels) AND json_type(%1.labels) = 'object' THEN (SELECT group_concat(key || ' ' || "
          "ifnull(json_extract(value, '$.val'), ''), ' ') FROM json_each(%1.labels)) END",
-         "%1.labels IS NOT NULL", "labels", "labels"},
+         "%1.labels IS NOT NULL", "labels", "labels", nullptr},
         {"journal_search_notes", "notes",
          "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.message'), ' ') FROM "
          "json_each(%1.annotations -> '$.notes')) END",
-         "%1.annotations IS NOT NULL", nullptr, "annotations"},
+         "%1.annotations IS NOT NULL", nullptr, "annotations", "$.notes"},
         {"journal_search_transcriptions", "transcriptions",
          "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.transcription'), ' ') "
          "FROM json_each(%1.annotations -> '$.transcriptionRecords')) END",
-         "%1.annotations IS NOT NULL", nullptr, "annotations"},
+         "%1.annotations IS NOT NULL", nullptr, "annotations", "$.transcriptionRecords"},
 };
 
 QString insertInto(const SearchTable &table, const QString &row)
@@ -197,42 +205,51 @@ int journalSearchDeferred940(MigrationContext &context)
                            "tables = %1; END")
                     .arg((1 << std::size(SearchTables)) - 1),
     };
-    const auto noteRow = [](const QString &condition, int tables) {
-        return QStringLiteral("%1 BEGIN INSERT INTO journal_search_pending (id, tables) VALUES (NEW.rowid, %2) ON "
-                              "CONFLICT (id) DO UPDATE SET tables = tables | %2; END")
-                .arg(condition)
-                .arg(tables);
+    // The notes and the transcriptions are texts of the annotations
+    // document, which every read mark rewrites. Instead of building both
+    // texts of the old and of the new document, one trigger compares the
+    // members they are made of, each document read once for both, and
+    // notes the tables whose member changed: unchanged members give
+    // unchanged texts. A text that is not a JSON object counts as a
+    // document without the members.
+    const auto member = [](const char *row, const QString &paths) {
+        return QStringLiteral("CASE WHEN json_valid(%1.annotations) THEN json_extract(%1.annotations, %2) END")
+                .arg(QLatin1String(row), paths);
     };
-    int fromAnnotations = 0;
+    QStringList paths;
+    QStringList changedMembers;
     for (size_t i = 0; i < std::size(SearchTables); ++i) {
         const SearchTable &table = SearchTables[i];
         const QString name = QLatin1String(table.name);
         statements.append(QStringLiteral("DROP TRIGGER IF EXISTS %1_update").arg(name));
-        if (qstrcmp(table.updateOf, "annotations") == 0) {
-            fromAnnotations |= 1 << i;
+        if (table.member) {
+            const QString path = quoted(table.member);
+            paths.append(path);
+            changedMembers.append(QStringLiteral("CASE WHEN (%1) IS NOT (%2) THEN %3 ELSE 0 END")
+                                          .arg(member("OLD", path), member("NEW", path))
+                                          .arg(1 << i));
             continue;
         }
         const QString values = QString::fromLatin1(table.values);
         const QString changed = QStringLiteral("(%1) IS NOT (%2)")
                                         .arg(values.arg(QStringLiteral("OLD")), values.arg(QStringLiteral("NEW")));
-        statements.append(QStringLiteral("CREATE TRIGGER %1_update AFTER UPDATE OF %2 ON journal WHEN ")
-                                  .arg(name, QLatin1String(table.updateOf))
-                          + noteRow(changed, 1 << i));
+        statements.append(QStringLiteral("CREATE TRIGGER %1_update AFTER UPDATE OF %2 ON journal WHEN %3 BEGIN "
+                                         "INSERT INTO journal_search_pending (id, tables) VALUES (NEW.rowid, %4) ON "
+                                         "CONFLICT (id) DO UPDATE SET tables = tables | %4; END")
+                                  .arg(name, QLatin1String(table.updateOf), changed)
+                                  .arg(1 << i));
     }
-    // The notes and the transcriptions are texts of the annotations
-    // document, which every read mark rewrites: one test of both members,
-    // one reading of each document, instead of building both texts of the
-    // old and the new document. Unchanged members give unchanged texts; a
-    // text that is not a JSON object counts as a document without them.
-    const auto members = [](const char *row) {
-        return QStringLiteral("ifnull(CASE WHEN json_valid(%1.annotations) THEN json_extract(%1.annotations, "
-                              "'$.notes', '$.transcriptionRecords') END, '[null,null]')")
-                .arg(QLatin1String(row));
-    };
+    // Several paths give an array of the members, "[null,null]" for a
+    // document without them.
+    const QString none = QStringLiteral("'[%1]'").arg(QStringList(paths.size(), QStringLiteral("null")).join(','));
+    const QString joined = paths.join(QStringLiteral(", "));
     statements.append(QStringLiteral("DROP TRIGGER IF EXISTS journal_search_annotations_update"));
-    statements.append(QStringLiteral("CREATE TRIGGER journal_search_annotations_update AFTER UPDATE OF annotations ON "
-                                     "journal WHEN ")
-                      + noteRow(QStringLiteral("%1 IS NOT %2").arg(members("OLD"), members("NEW")), fromAnnotations));
+    statements.append(
+            QStringLiteral("CREATE TRIGGER journal_search_annotations_update AFTER UPDATE OF annotations ON journal "
+                           "WHEN ifnull(%1, %3) IS NOT ifnull(%2, %3) BEGIN INSERT INTO journal_search_pending (id, "
+                           "tables) SELECT NEW.rowid, changed FROM (SELECT %4 AS changed) WHERE changed <> 0 ON "
+                           "CONFLICT (id) DO UPDATE SET tables = tables | excluded.tables; END")
+                    .arg(member("OLD", joined), member("NEW", joined), none, changedMembers.join(QStringLiteral(" | "))));
     for (const QString &sql : std::as_const(statements)) {
         if (!execSql(db, sql))
             return 1;
