@@ -591,20 +591,22 @@ private slots:
                 return query.exec(match) && query.next() ? query.value(0).toInt() : -1;
             };
 
-            // Rolled back: nothing of the write reaches the index.
-            QVERIFY(!f->store->runInTransaction([&] { return run() && false; }));
-            QCOMPARE(documents(), 0);
-            QCOMPARE(f->scalar(match).toInt(), 0);
-
-            // A search inside the unit finds its write before the commit.
+            // A search inside the unit finds its write before the commit;
+            // rolled back, nothing of the write stays in the index.
             const QString filter = QStringLiteral("filter=") + text.section(QLatin1Char(' '), 0, 0);
             QStringList foundInside;
-            QVERIFY(f->store->runInTransaction([&] {
+            QVERIFY(!f->store->runInTransaction([&] {
                 const bool written = run();
                 foundInside = namesOf(f->store->searchQuery(options(filter)));
-                return written;
+                return written && false;
             }));
             QVERIFY2(foundInside.contains(expected), qPrintable(foundInside.join(',')));
+            QCOMPARE(documents(), 0);
+            QCOMPARE(f->scalar(match).toInt(), 0);
+            QVERIFY(!namesOf(f->store->searchQuery(options(filter))).contains(expected));
+
+            // Committed in a unit of its own, with no search after it.
+            QVERIFY(run());
             QCOMPARE(documents(), 1);
             QCOMPARE(namesOf(f->store->searchQuery(options(filter))).contains(expected), true);
         }
