@@ -56,6 +56,12 @@ bool ConnectionService::isConnected() const
     return m_transport && m_transport->isConnected();
 }
 
+void ConnectionService::holdReading(bool held)
+{
+    if (m_transport)
+        m_transport->holdReading(held);
+}
+
 void ConnectionService::initialize()
 {
     AbstractService::initialize();

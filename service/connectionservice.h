@@ -44,6 +44,10 @@ public:
     void sendResponse(const vx::cmd::Command &request, vx::cmd::Command *response);
 
     bool isConnected() const;
+    // Holds or releases the reading of the server's link (see
+    // AbstractConnectionTransport::holdReading): for a receiver with more
+    // waiting than it should hold, released once it has worked it off.
+    void holdReading(bool held);
     // Whether a request through connectionService finds the account offline:
     // no service, no account yet, or no further than NoCredentials. The
     // request dispatchers ask it at every tick.

@@ -32,6 +32,11 @@ constexpr int kMaxSliceSize = 512;
 constexpr int kMinSliceSize = 32;
 constexpr int kMaxGetEventsAttempts = 3;
 constexpr int kMaxBackoffMs = 60000;
+// The connection stops reading while this many events wait, and reads on
+// once no more than half of them are left: a replay read faster than it is
+// stored would otherwise hold most of the log in memory at once.
+constexpr size_t kBacklogHeld = 2048;
+constexpr size_t kBacklogReleased = kBacklogHeld / 2;
 int s_firstBackoffMs = 1000;
 
 // Category of each payload case 1..80, indexed by case minus 1.
@@ -125,6 +130,7 @@ void EventService::initialize()
     connect(account(), &data::Account::clearData, this, [this] {
         m_acceptEvents = false;
         m_pendingEvents.clear();
+        limitBacklog();
         m_pendingFastForward.reset();
         m_discards.clear();
         m_retryTimer.stop();
@@ -148,6 +154,7 @@ void EventService::getEvents()
     m_pendingFastForward.reset();
     m_fastForwardEventReceived = false;
     m_pendingEvents.clear();
+    limitBacklog();
     m_retryTimer.stop();
 
     // After failed slices or requests the next request waits, growing with
@@ -211,6 +218,7 @@ void EventService::onMessage(const vx::proto::event::EventsEvent &msg)
     const bool wasEmpty = m_pendingEvents.empty();
     for (const Event &event : msg.events())
         m_pendingEvents.push_back(event);
+    limitBacklog();
     if (wasEmpty)
         scheduleProcessing();
 }
@@ -222,6 +230,18 @@ void EventService::onMessage(const vx::proto::event::FastForwardEvent &msg)
     if (!m_fastForwardEventReceived)
         m_pendingFastForward = msg;
     scheduleProcessing();
+}
+
+void EventService::limitBacklog()
+{
+    const size_t waiting = m_pendingEvents.size();
+    const bool hold = m_readingHeld ? waiting > kBacklogReleased : waiting >= kBacklogHeld;
+    // Held again each time: a link opened meanwhile starts released.
+    if (!hold && !m_readingHeld)
+        return;
+    m_readingHeld = hold;
+    if (m_connectionService)
+        m_connectionService->holdReading(hold);
 }
 
 void EventService::scheduleProcessing()
@@ -290,6 +310,7 @@ void EventService::processPendingEvents()
         }
         m_pendingEvents.pop_front();
     }
+    limitBacklog();
 
     if (m_serverLastKnown > 0) {
         const quint64 number = lastName ? numberOf(*lastName) : 0;
@@ -344,6 +365,7 @@ void EventService::onSliceFailed()
     ++m_consecutiveFailures;
     qCWarning(lcEventService) << "Storing a slice of events failed, resynchronize; failures:" << m_consecutiveFailures;
     m_pendingEvents.clear();
+    limitBacklog();
     m_pendingFastForward.reset();
     emit requestResync();
 }
@@ -352,6 +374,7 @@ void EventService::onResynchronize()
 {
     m_acceptEvents = false;
     m_pendingEvents.clear();
+    limitBacklog();
     m_pendingFastForward.reset();
     m_discards.clear();
     m_retryTimer.stop();

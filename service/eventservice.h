@@ -77,6 +77,8 @@ public:
 
     bool fastForwardEventReceived() const { return m_fastForwardEventReceived; }
     quint32 sliceSize() const { return m_sliceSize; }
+    // Events received and not yet handed to the subscribers.
+    size_t waitingEvents() const { return m_pendingEvents.size(); }
     int consecutiveFailures() const { return m_consecutiveFailures; }
 
     // The wait before the next events request after that many failures in a
@@ -101,6 +103,8 @@ signals:
     void discardEventsReceived(QHash<service::EventService::DiscardType, uint64_t> discards);
 
 private:
+    // Holds the connection's reading while too many events wait.
+    void limitBacklog();
     void scheduleProcessing();
     void processPendingEvents();
     void sendGetEvents();
@@ -117,6 +121,7 @@ private:
     QHash<DiscardType, uint64_t> m_discards;
     quint32 m_sliceSize = 32;
     bool m_processingScheduled = false;
+    bool m_readingHeld = false;
     quint64 m_serverLastKnown = 0;
     // Failed slices and failed event requests since the last completed
     // replay; they stretch the delay before the next request.

@@ -52,4 +52,6 @@ void AbstractConnectionTransport::setup() {}
 
 void AbstractConnectionTransport::reset() {}
 
+void AbstractConnectionTransport::holdReading(bool) {}
+
 } // namespace service

@@ -44,6 +44,11 @@ public slots:
     virtual bool isConnected() = 0;
     virtual void setup();
     virtual void reset();
+    // While held, nothing more is read off the link and nothing is handed
+    // on; the server is held back by the link's own flow control. For a
+    // receiver that is given more than it can work off; a new link starts
+    // released. Nothing is held by a transport without such a link.
+    virtual void holdReading(bool held);
 
 signals:
     // Each frame as it arrives, before it is parsed and handed on.

@@ -57,6 +57,7 @@ void WebSocketClient::open(const QUrl &url, const QByteArray &protocol)
     m_message.clear();
     m_inMessage = false;
     m_closeSent = false;
+    m_readingPaused = false;
     QByteArray nonce(16, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(nonce.data()), nonce.size() / 4);
     m_key = nonce.toBase64();
@@ -118,9 +119,32 @@ void WebSocketClient::onSocketOpen()
     m_socket->write(request);
 }
 
+void WebSocketClient::setReadingPaused(bool paused)
+{
+    if (paused == m_readingPaused)
+        return;
+    m_readingPaused = paused;
+    if (paused || m_resumeScheduled)
+        return;
+    // The socket reports nothing for what it already holds: read it anew,
+    // outside the caller's turn, which may be handing on a message.
+    m_resumeScheduled = true;
+    QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_resumeScheduled = false;
+                if (!m_readingPaused)
+                    onReadyRead();
+            },
+            Qt::QueuedConnection);
+}
+
 void WebSocketClient::onReadyRead()
 {
     if (!m_socket)
+        return;
+    // The handshake's reply is read whatever the pause: it hands on nothing.
+    if (m_readingPaused && m_state != QAbstractSocket::ConnectingState)
         return;
     m_buffer += m_socket->readAll();
     if (m_state == QAbstractSocket::ConnectingState && !readHandshakeReply())
@@ -160,6 +184,8 @@ bool WebSocketClient::readHandshakeReply()
 bool WebSocketClient::readFrames()
 {
     while (m_socket) {
+        if (m_readingPaused)
+            return true;
         const qsizetype available = m_buffer.size();
         if (available < 2)
             return true;

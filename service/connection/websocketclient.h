@@ -48,6 +48,13 @@ public:
     QNetworkProxy proxy() const { return m_proxy; }
     // Bounds how much one event-loop turn reads off the link.
     void setReadBufferSize(qint64 size) { m_readBufferSize = size; }
+    // While paused no message is handed on and the link is not read: what
+    // the server sends waits in the socket's buffer (at most the read buffer
+    // size) and then in the kernel's, which holds the server back. Frames
+    // behind the pause, pings and replies too, follow on resuming, in the
+    // next event-loop turn. A new link starts unpaused.
+    void setReadingPaused(bool paused);
+    bool readingPaused() const { return m_readingPaused; }
     // A message larger than this ends the link (protocol violation).
     static constexpr qint64 MaxMessageSize = 256 * 1024 * 1024;
 
@@ -93,6 +100,8 @@ private:
     bool m_inMessage = false;
     bool m_messageIsBinary = false;
     bool m_closeSent = false;
+    bool m_readingPaused = false;
+    bool m_resumeScheduled = false;
     QElapsedTimer m_pingClock;
 };
 

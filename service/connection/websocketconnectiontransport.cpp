@@ -331,6 +331,11 @@ void WebSocketConnectionTransport::logout()
     d->watchdog.stop();
 }
 
+void WebSocketConnectionTransport::holdReading(bool held)
+{
+    d->socket.setReadingPaused(held);
+}
+
 bool WebSocketConnectionTransport::isConnected()
 {
     return d->socket.state() == QAbstractSocket::ConnectedState;

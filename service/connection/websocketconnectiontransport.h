@@ -41,6 +41,7 @@ public:
     bool isConnected() override;
     void setup() override;
     void reset() override;
+    void holdReading(bool held) override;
 
     QHostAddress peerAddress() const;
 

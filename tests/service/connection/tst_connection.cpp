@@ -78,6 +78,9 @@ public:
     bool outOfOrder = false;
     // Called after each list, inside the slice.
     std::function<void()> afterList;
+    // The most events seen waiting behind a slice.
+    QPointer<service::EventService> eventService;
+    size_t mostWaiting = 0;
 
     quint64 delivered() const { return std::accumulate(perCategory.cbegin(), perCategory.cend(), quint64(0)); }
 
@@ -93,6 +96,8 @@ public:
                 outOfOrder = true;
             lastNumber[category] = number;
         }
+        if (eventService)
+            mostWaiting = std::max(mostWaiting, eventService->waitingEvents());
         if (afterList)
             afterList();
     }
@@ -228,6 +233,7 @@ private slots:
         QVERIFY(m_client.start([this] {
             auto events = m_client.get<service::EventService>();
             m_subscriber.settings = m_client.get<service::SettingsStore>();
+            m_subscriber.eventService = events.data();
             events->subscribe(&m_subscriber, &Subscriber::onChat, service::EventService::PayloadChatMessage);
             events->subscribe(&m_subscriber, &Subscriber::onMarker, service::EventService::PayloadChatMarker);
             events->subscribe(&m_subscriber, &Subscriber::onJournal, service::EventService::PayloadJournalEntry);
@@ -311,6 +317,11 @@ private slots:
         // an instrumented build on a loaded machine may never do.
         QVERIFY2(largest > 32, qPrintable(QString::number(largest)));
 #endif
+
+        // The link is read faster than slices are stored; its reading waits
+        // while 2048 events wait, so no more than one frame more ever do.
+        const size_t frame = 500;
+        QVERIFY2(m_subscriber.mostWaiting < 2048 + frame, qPrintable(QString::number(m_subscriber.mostWaiting)));
 
         // The position was committed together with the subscribers' writes.
         QCOMPARE(setting(QStringLiteral("eventsEvent~lastCached")), QStringLiteral("events/event-%1").arg(ReplayCount));

@@ -1,7 +1,7 @@
 // The client end of the server websocket against Qt's websocket server on
 // 127.0.0.1: the opening request's protocol header as given, messages of
-// every length encoding (and fragmented ones) both ways, ping and pong, and
-// both ends closing.
+// every length encoding (and fragmented ones) both ways, ping and pong, a
+// paused link and both ends closing.
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -117,6 +117,76 @@ private slots:
         m_peers.first()->ping("and you?");
         QVERIFY(serverPong.wait(10000));
         QCOMPARE(serverPong.first().at(1).toByteArray(), QByteArray("and you?"));
+    }
+
+    // A paused link hands on nothing more, however much the server sends,
+    // and leaves the server's ping unanswered; on resuming everything
+    // follows in order and the ping is answered. Paused before the messages
+    // arrive, and by the receiver of one message among the frames of a read.
+    // A second link given the same messages shows when they have arrived.
+    void pausedLinkHandsOnNothingUntilResumed_data()
+    {
+        QTest::addColumn<int>("pauseAfter");
+        QTest::addRow("before they arrive") << 0;
+        QTest::addRow("by the fifth message's receiver") << 5;
+    }
+
+    void pausedLinkHandsOnNothingUntilResumed()
+    {
+        QFETCH(int, pauseAfter);
+        WebSocketClient held;
+        held.setReadBufferSize(4096);
+        QVERIFY(openClient(held));
+        QWebSocket *heldPeer = m_peers.last();
+        WebSocketClient witness;
+        QVERIFY(openClient(witness));
+        QWebSocket *witnessPeer = m_peers.last();
+        QList<QByteArray> received;
+        connect(&held, &WebSocketClient::binaryMessageReceived, this, [&](const QByteArray &message) {
+            received.append(message);
+            if (received.size() == pauseAfter)
+                held.setReadingPaused(true);
+        });
+        if (pauseAfter == 0)
+            held.setReadingPaused(true);
+        QSignalSpy witnessed(&witness, &WebSocketClient::binaryMessageReceived);
+        QSignalSpy serverPong(heldPeer, &QWebSocket::pong);
+
+        constexpr int Count = 100;
+        const auto message = [](int i) { return QByteArray::number(i) + ':' + QByteArray(2000, char('a' + i % 26)); };
+        for (int i = 0; i < Count; ++i) {
+            heldPeer->sendBinaryMessage(message(i));
+            witnessPeer->sendBinaryMessage(message(i));
+        }
+        QSignalSpy witnessPong(witnessPeer, &QWebSocket::pong);
+        heldPeer->ping("still there?");
+        witnessPeer->ping("still there?");
+        QTRY_COMPARE_WITH_TIMEOUT(witnessed.count(), Count, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(witnessPong.count(), 1, 10000);
+        QCOMPARE(received.size(), pauseAfter);
+        QCOMPARE(serverPong.count(), 0);
+        QVERIFY(held.readingPaused());
+
+        held.setReadingPaused(false);
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), Count, 20000);
+        for (int i = 0; i < Count; ++i)
+            QCOMPARE(received.at(i), message(i));
+        QTRY_COMPARE_WITH_TIMEOUT(serverPong.count(), 1, 10000);
+        QCOMPARE(serverPong.first().at(1).toByteArray(), QByteArray("still there?"));
+    }
+
+    // A link opened anew is read, whatever the pause of the one before.
+    void newLinkIsReadWhateverThePauseBefore()
+    {
+        WebSocketClient client;
+        QVERIFY(openClient(client));
+        client.setReadingPaused(true);
+        QVERIFY(openClient(client));
+        QVERIFY(!client.readingPaused());
+        QSignalSpy received(&client, &WebSocketClient::binaryMessageReceived);
+        m_peers.last()->sendBinaryMessage("hello again");
+        QVERIFY(received.wait(10000));
+        QCOMPARE(received.first().first().toByteArray(), QByteArray("hello again"));
     }
 
     void serverClosingEndsTheLink()
