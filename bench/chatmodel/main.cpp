@@ -194,10 +194,17 @@ int main(int argc, char *argv[])
     QJSValue scroll = engine.evaluate(QStringLiteral(
             "(function() { let n = 0; for (let row = 0; row < messages.rowCount(); ++row) {"
             " const m = messages.data(messages.index(row, 0), 257); if (m) n += m.reactions.length; } return n; })"));
+    // Each scroll ends as a turn of the event loop does: the deletions the
+    // collector left run, then the loop's own pass over the posted events,
+    // which also clears the delivered ones out of the queue. (A pass for
+    // deletions alone leaves an empty entry behind for each of them, and the
+    // queue would grow by one entry per message and scroll, which no running
+    // program does.)
     const auto scrollOnce = [&] {
         scroll.call();
         engine.collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents();
     };
     // Warm-up: the engine's heap and the allocator's pools reach their size.
     for (int i = 0; i < 3; ++i)
