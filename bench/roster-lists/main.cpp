@@ -125,7 +125,7 @@ int main(int argc, char **argv)
         out << what << ": " << QString::number(ms, 'f', 2) << " ms, " << proxy.rowCount() << " rows\n";
     };
 
-    for (const QString text : {QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("ann")}) {
+    for (const QString &text : {QStringLiteral("a"), QStringLiteral("an"), QStringLiteral("ann")}) {
         timer.restart();
         proxy.setFilter(text);
         settle();

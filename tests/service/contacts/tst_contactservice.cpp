@@ -784,7 +784,7 @@ private slots:
         for (int i = 0; i < 200; ++i)
             added << QStringLiteral("contacts/user-%1").arg(1700 + i);
         addFolder(larger, QStringLiteral("users/user-42/contactlist/more"), QStringLiteral("More"), added);
-        const QString newRows = QStringLiteral("SELECT count(*) FROM roster WHERE name GLOB 'users/user-1[78]??'");
+        const QString newRows = QStringLiteral("SELECT count(*) FROM roster WHERE name GLOB 'users/user-1[78]?\?'");
         QCOMPARE(dbValue(newRows).toInt(), 0);
         QVERIFY(QSqlQuery(m_db).exec(
                 QStringLiteral("CREATE TRIGGER refuse_one BEFORE INSERT ON roster WHEN NEW.name = 'users/user-1800' "

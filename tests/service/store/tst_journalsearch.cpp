@@ -57,7 +57,7 @@ Options options(const QString &optionText)
     return o;
 }
 
-QStringList namesOf(QSqlQuery query)
+QStringList namesOf(QSqlQuery &&query)
 {
     QStringList names;
     while (query.next())
@@ -298,7 +298,7 @@ private slots:
             o.filter.replace(QLatin1Char('_'), QLatin1Char(' '));
         QSqlQuery query = f->store->searchQuery(o);
         QVERIFY(query.isActive());
-        QCOMPARE(namesOf(query), names);
+        QCOMPARE(namesOf(std::move(query)), names);
     }
 
     // A search whose words name many rows streams the journal newest first
