@@ -161,8 +161,8 @@ int main(int argc, char **argv)
     out << "longest event-loop turn: " << QString::number(double(replay.longestTurnUs) / 1000.0, 'f', 2) << " ms"
         << Qt::endl;
     out << "  of it the GUI thread's processor time: "
-        << QString::number(double(replay.longestTurnCpuUs) / 1000.0, 'f', 2) << " ms, ending "
-        << replay.longestTurnAtMs << " ms into the replay; turns over 16 ms: " << replay.slowTurns << Qt::endl;
+        << QString::number(double(replay.longestTurnCpuUs) / 1000.0, 'f', 2) << " ms, ending " << replay.longestTurnAtMs
+        << " ms into the replay; turns over 16 ms: " << replay.slowTurns << Qt::endl;
 
     // Everything unread again, plus the messenger rows, then one mark of
     // everything before an event newer than all of them.

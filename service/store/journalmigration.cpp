@@ -1,11 +1,11 @@
 #include "service/store/journalmigration.h"
 
-#include "service/store/migrationcontext.h"
-#include "service/store/migrationutil.h"
-
 #include <QStringList>
 
 #include <iterator>
+
+#include "service/store/migrationcontext.h"
+#include "service/store/migrationutil.h"
 
 namespace vx::migration::steps {
 
@@ -249,7 +249,8 @@ int journalSearchDeferred940(MigrationContext &context)
                            "WHEN ifnull(%1, %3) IS NOT ifnull(%2, %3) BEGIN INSERT INTO journal_search_pending (id, "
                            "tables) SELECT NEW.rowid, changed FROM (SELECT %4 AS changed) WHERE changed <> 0 ON "
                            "CONFLICT (id) DO UPDATE SET tables = tables | excluded.tables; END")
-                    .arg(member("OLD", joined), member("NEW", joined), none, changedMembers.join(QStringLiteral(" | "))));
+                    .arg(member("OLD", joined), member("NEW", joined), none,
+                         changedMembers.join(QStringLiteral(" | "))));
     for (const QString &sql : std::as_const(statements)) {
         if (!execSql(db, sql))
             return 1;
@@ -265,7 +266,8 @@ QStringList journalSearchSyncStatements()
         const QString name = QLatin1String(table.name);
         const QString bit = QString::number(1 << i);
         statements.append(
-                QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT id FROM journal_search_pending WHERE tables & %2)")
+                QStringLiteral(
+                        "DELETE FROM %1 WHERE rowid IN (SELECT id FROM journal_search_pending WHERE tables & %2)")
                         .arg(name, bit));
         // As the index is filled from the stored rows: a row whose texts
         // are all empty needs no document.

@@ -41,10 +41,9 @@ QString labelsDocument(const data::JournalEntry &entry)
 } // namespace
 
 JournalStore::JournalStore()
-    : m_commitStep(StoreTransaction::addCommitStep(
-            [this](const QSqlDatabase &db) { return applyPendingSearchIndex(db); }))
-{
-}
+    : m_commitStep(
+            StoreTransaction::addCommitStep([this](const QSqlDatabase &db) { return applyPendingSearchIndex(db); }))
+{}
 
 JournalStore::~JournalStore()
 {

@@ -569,8 +569,8 @@ private slots:
                 return f->store->writeJournalEntry(entry(s));
             }
             case 1:
-                return f->store->updateLabelsByEventId(
-                        "events/event-4", {data::Label::create("labels/label-7", "Tier", text, 1, true)});
+                return f->store->updateLabelsByEventId("events/event-4",
+                                                       {data::Label::create("labels/label-7", "Tier", text, 1, true)});
             case 2:
                 return f->store->updateNoteByEventId("n1", text, 2);
             default:
