@@ -5,10 +5,12 @@
 #include <QUuid>
 #include <QtTest>
 
-#include <qt6keychain/keychain.h>
-
 #include <csignal>
 #include <unistd.h>
+
+#include <qt6keychain/keychain.h>
+
+#include "childprocess.h"
 
 // The real program on a session bus with its own unlocked gnome-keyring
 // (with-keyring.sh). A first start, whose installation is new, asks the
@@ -30,21 +32,6 @@ class TstFirstStartKeyring : public QObject
         return env;
     }
 
-    static bool waitForOutput(QProcess &process, const QByteArray &text, QByteArray *all, int timeoutMs = 30000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            *all += process.readAllStandardOutput();
-            if (all->contains(text))
-                return true;
-            if (process.state() == QProcess::NotRunning)
-                return false;
-            process.waitForReadyRead(200);
-        }
-        return false;
-    }
-
     static bool mapsLibrary(qint64 pid, const QByteArray &name)
     {
         QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
@@ -61,7 +48,7 @@ class TstFirstStartKeyring : public QObject
         process.start(m_program, args);
         QVERIFY(process.waitForStarted(10000));
         QByteArray output;
-        const bool reported = waitForOutput(process, "updated configured proxy to:", &output);
+        const bool reported = vxtest::waitForOutput(process, "updated configured proxy to:", &output);
         *keyringLibrary = mapsLibrary(process.processId(), "libsecret");
         ::kill(pid_t(process.processId()), SIGTERM);
         QVERIFY(process.waitForFinished(30000));

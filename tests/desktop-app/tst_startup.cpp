@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "childprocess.h"
+
 // The real program, started as a process on a fresh user directory.
 class TstStartup : public QObject
 {
@@ -30,21 +32,6 @@ class TstStartup : public QObject
         process.setProcessEnvironment(environment(userDir));
         process.start(m_program, args);
         QVERIFY(process.waitForStarted(10000));
-    }
-
-    static bool waitForOutput(QProcess &process, const QByteArray &text, QByteArray *all, int timeoutMs = 30000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            *all += process.readAllStandardOutput();
-            if (all->contains(text))
-                return true;
-            if (process.state() == QProcess::NotRunning)
-                return false;
-            process.waitForReadyRead(200);
-        }
-        return false;
     }
 
     static QStringList logMessages(const QString &userDir)
@@ -115,7 +102,7 @@ private slots:
         // Debug mode, so that the link's debug lines show what arrived.
         start(first, dir.path(), {QStringLiteral("--debugMode")});
         QByteArray output;
-        QVERIFY2(waitForOutput(first, "Initialized shared memory IPC", &output), output.constData());
+        QVERIFY2(vxtest::waitForOutput(first, "Initialized shared memory IPC", &output), output.constData());
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("client.db"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("client.lock"))));
         // Written once the database is open.
@@ -127,7 +114,7 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(second.readAllStandardError().contains("Client is already running, activating main window")
                 || second.readAllStandardOutput().contains("Client is already running"));
-        QVERIFY2(waitForOutput(first, "IPC Activate", &output), "the running copy was not activated");
+        QVERIFY2(vxtest::waitForOutput(first, "IPC Activate", &output), "the running copy was not activated");
 
         // A dial handed over on the command line reaches the running copy;
         // signed in to no telephone system it has no device to dial from
@@ -138,7 +125,7 @@ private slots:
         QCOMPARE(dial.exitCode(), 0);
         // The second copy has exited: the request is with the running copy,
         // however long a loaded machine takes it to log it.
-        QVERIFY2(waitForOutput(first, "No device selected, dropping the dial request", &output),
+        QVERIFY2(vxtest::waitForOutput(first, "No device selected, dropping the dial request", &output),
                  "the dial request did not arrive");
 
         ::kill(pid_t(first.processId()), SIGTERM);
@@ -192,7 +179,7 @@ private slots:
         start(process, userDir, {QStringLiteral("--debugMode")});
         ::umask(previous);
         QByteArray output;
-        QVERIFY2(waitForOutput(process, "Initialized shared memory IPC", &output), output.constData());
+        QVERIFY2(vxtest::waitForOutput(process, "Initialized shared memory IPC", &output), output.constData());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(userDir + QStringLiteral("/log.db")), 30000);
 
         const auto mode = [](const QString &path) {
@@ -286,7 +273,7 @@ private slots:
             output.clear();
             QProcess process;
             start(process, dir.path());
-            QVERIFY2(waitForOutput(process, "installationid:", &output), output.constData());
+            QVERIFY2(vxtest::waitForOutput(process, "installationid:", &output), output.constData());
             ::kill(pid_t(process.processId()), SIGTERM);
             QVERIFY(process.waitForFinished(30000));
             output += process.readAllStandardOutput();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <csignal>
@@ -16,6 +18,23 @@ namespace vxtest {
 inline void endWithTheTest(QProcess &process, int signal = SIGTERM)
 {
     process.setChildProcessModifier([signal] { ::prctl(PR_SET_PDEATHSIG, signal); });
+}
+
+// Reads the program's standard output into `all` until it holds `text`;
+// false once the program has ended or the time is up without it.
+inline bool waitForOutput(QProcess &process, const QByteArray &text, QByteArray *all, int timeoutMs = 30000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        *all += process.readAllStandardOutput();
+        if (all->contains(text))
+            return true;
+        if (process.state() == QProcess::NotRunning)
+            return false;
+        process.waitForReadyRead(200);
+    }
+    return false;
 }
 
 } // namespace vxtest

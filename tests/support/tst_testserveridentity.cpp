@@ -44,7 +44,8 @@ struct Session
         const std::string bytes = msg.SerializeAsString();
         socket->sendBinaryMessage(QByteArray(bytes.data(), qsizetype(bytes.size())));
         ServerMessage answer;
-        QTest::qWaitFor(
+        // An empty answer when none came is the caller's to judge.
+        (void)QTest::qWaitFor(
                 [&] {
                     for (const auto &each : received) {
                         if (each.id() == msg.id())

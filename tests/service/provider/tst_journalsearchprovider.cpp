@@ -26,13 +26,7 @@ class TestJournalSearchProvider : public QObject
         fields.time = time;
         fields.displayName = displayName;
         fields.number = QStringLiteral("+4930555");
-        auto e = entry(fields);
-        for (const auto &label : labels)
-            e->labels()->addLabel(label);
-        QVERIFY(f->store->writeJournalEntry(e));
-        if (!annotations.isEmpty())
-            QVERIFY(f->exec("UPDATE journal SET annotations = :a WHERE name = :n",
-                            {{QStringLiteral(":a"), annotations}, {QStringLiteral(":n"), name}}));
+        QVERIFY(writeAnnotated(*f, fields, annotations, labels));
     }
 
     // The entries the model hands to the view, in its order.
@@ -67,12 +61,11 @@ private slots:
         write("events/event-6", 50, "Sven",
               R"({"transcriptionRecords":[{"transcription":"two kiwi boxes","segmentIndex":0}]})");
         write("events/event-7", 500, "Zoe");
-        QVERIFY(f->addMessengerRow("whatsapp/m1", 250, 0, "tel-1/whatsapp", "queues/queue-1", QString(),
-                                   "Kiwi Shop"));
+        QVERIFY(f->addMessengerRow("whatsapp/m1", 250, 0, "tel-1/whatsapp", "queues/queue-1", QString(), "Kiwi Shop"));
         QVERIFY(f->addMessengerRow("whatsapp/m2", 350, 0, "tel-1/whatsapp", "queues/queue-1",
                                    R"({"msg":"kiwi please"})"));
-        QVERIFY(f->addMessengerRow("whatsapp/m3", 450, 0, "tel-1/whatsapp", "queues/queue-1",
-                                   R"({"msg":"bananas"})", "Ute"));
+        QVERIFY(f->addMessengerRow("whatsapp/m3", 450, 0, "tel-1/whatsapp", "queues/queue-1", R"({"msg":"bananas"})",
+                                   "Ute"));
         provider = std::make_unique<JournalSearchProvider>();
         provider->setRegistry(&f->registry);
         provider->initialize();

@@ -161,4 +161,19 @@ inline data::JournalEntryPtr entry(const QString &name, qint64 time = 1700000000
     return entry(fields);
 }
 
+// Writes the entry with its labels through the store and then gives its row
+// the annotations document, if any, as the server's would be stored.
+inline bool writeAnnotated(Fixture &f, const EntryFields &fields, const QString &annotations = {},
+                           const QList<data::LabelPtr> &labels = {})
+{
+    auto e = entry(fields);
+    for (const auto &label : labels)
+        e->labels()->addLabel(label);
+    if (!f.store->writeJournalEntry(e))
+        return false;
+    return annotations.isEmpty()
+           || f.exec(QStringLiteral("UPDATE journal SET annotations = :a WHERE name = :n"),
+                     {{QStringLiteral(":a"), annotations}, {QStringLiteral(":n"), fields.name}});
+}
+
 } // namespace journaltest

@@ -66,13 +66,7 @@ private:
         EntryFields fields;
         fields.name = name;
         fields.record = record;
-        auto e = entry(fields);
-        for (const auto &label : labels)
-            e->labels()->addLabel(label);
-        QVERIFY(f->store->writeJournalEntry(e));
-        if (!annotations.isEmpty())
-            QVERIFY(f->exec("UPDATE journal SET annotations = :a WHERE name = :n",
-                            {{":a", annotations}, {":n", name}}));
+        QVERIFY(writeAnnotated(*f, fields, annotations, labels));
     }
 
 private slots:

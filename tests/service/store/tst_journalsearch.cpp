@@ -78,13 +78,7 @@ private:
     void write(const EntryFields &fields, const QString &annotations = QString(),
                const QList<data::LabelPtr> &labels = {})
     {
-        auto e = entry(fields);
-        for (const auto &label : labels)
-            e->labels()->addLabel(label);
-        QVERIFY(f->store->writeJournalEntry(e));
-        if (!annotations.isEmpty())
-            QVERIFY(f->exec("UPDATE journal SET annotations = :a WHERE name = :n",
-                            {{QStringLiteral(":a"), annotations}, {QStringLiteral(":n"), fields.name}}));
+        QVERIFY(writeAnnotated(*f, fields, annotations, labels));
     }
 
     void seedSearchRows()
