@@ -44,6 +44,7 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
             {940, journalSearchDeferred940},
             {950, whatsappConversationIndex950},
             {960, unconfirmedTextTable960},
+            {970, dropDuplicateKeyIndexes970},
     };
 }
 

@@ -634,4 +634,18 @@ int unconfirmedTextTable960(MigrationContext &context)
                    : 1;
 }
 
+// The initial schema indexed the chat messages' event ids and the journal's
+// names a second time beside the unique constraint and the primary key that
+// index them already: the same keys in the same order, which every insert
+// and delete kept twice. The lookups by event id and by name use the
+// constraint's index.
+int dropDuplicateKeyIndexes970(MigrationContext &context)
+{
+    for (const char *index : {"Idx_chatmessage_event_id", "Idx_journal_event_id"}) {
+        if (!execSql(context.db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index))))
+            return Failed;
+    }
+    return Done;
+}
+
 } // namespace vx::migration::steps

@@ -26,6 +26,7 @@ int pendingChatTable920(MigrationContext &context);
 int unconfirmedTextTable960(MigrationContext &context);
 int voicemailTranscriptions370(MigrationContext &context);
 int queryIndexes380(MigrationContext &context);
+int dropDuplicateKeyIndexes970(MigrationContext &context);
 
 // Folds the legacy "actions~..." program and URL actions into
 // "client~actions"; 2 when there is none.

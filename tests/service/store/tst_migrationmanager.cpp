@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +19,7 @@ using namespace storetest;
 
 namespace {
 const QList<int> AllSteps = {200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330,
-                             340, 360, 370, 380, 900, 910, 920, 930, 940, 950, 960};
+                             340, 360, 370, 380, 900, 910, 920, 930, 940, 950, 960, 970};
 
 QJsonObject jsonObject(const QVariant &value)
 {
@@ -40,6 +41,8 @@ private slots:
     void newDatabaseHasCurrentSchema_data();
     void newDatabaseHasCurrentSchema();
     void newDatabaseRecordsEveryStep();
+    void keyLookupsSearchTheKeysIndex_data();
+    void keyLookupsSearchTheKeysIndex();
 
     void schema200MigratesStepByStep();
     void schema330ConvertsLabelsAndTranscriptions();
@@ -143,6 +146,42 @@ void TestMigrationManager::newDatabaseHasCurrentSchema()
     QCOMPARE(tablesOf(m_db), currentColumns().keys());
     QCOMPARE(columnsOf(m_db, table), currentColumns().value(table));
     QCOMPARE(indexesOf(m_db, table), currentIndexes().value(table));
+}
+
+void TestMigrationManager::keyLookupsSearchTheKeysIndex_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("search");
+    const QString message =
+            QStringLiteral("SEARCH chatmessage USING %1INDEX sqlite_autoindex_chatmessage_1 (event_id=?)");
+    const QString entry = QStringLiteral("SEARCH journal USING INDEX sqlite_autoindex_journal_1 (name=?)");
+    QTest::newRow("message by event") << "SELECT id, content FROM chatmessage WHERE event_id = 'e'" << message.arg("");
+    QTest::newRow("message counted") << "SELECT count(1) FROM chatmessage WHERE event_id = 'e'"
+                                     << message.arg("COVERING ");
+    QTest::newRow("message deleted") << "DELETE FROM chatmessage WHERE event_id = 'e'" << message.arg("");
+    QTest::newRow("pending chat stored")
+            << "DELETE FROM pendingchat WHERE event_id IN (SELECT event_id FROM chatmessage)"
+            << "USING INDEX sqlite_autoindex_chatmessage_1 FOR IN-OPERATOR";
+    QTest::newRow("entry by name") << "SELECT annotations FROM journal WHERE name = 'j'" << entry;
+    QTest::newRow("entry updated") << "UPDATE journal SET handled = 1 WHERE name = 'j'" << entry;
+    QTest::newRow("entry by name or record")
+            << "SELECT annotations FROM journal WHERE name = 'j' OR record = 'j'" << entry;
+}
+
+// The lookups by a message's event id and an entry's name search the unique
+// key's own index, on a new database and on a migrated one alike.
+void TestMigrationManager::keyLookupsSearchTheKeysIndex()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, search);
+    loadFixture({"schema-200.sql", "rows-200.sql"});
+    QCOMPARE(migrate(), MigrationManager::Success);
+    QSqlQuery plan(m_db);
+    QVERIFY2(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql), qPrintable(plan.lastError().text()));
+    QStringList steps;
+    while (plan.next())
+        steps.append(plan.value(3).toString());
+    QVERIFY2(steps.contains(search), qPrintable(steps.join(QLatin1String("; "))));
 }
 
 void TestMigrationManager::newDatabaseRecordsEveryStep()
