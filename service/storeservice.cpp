@@ -406,12 +406,15 @@ void StoreService::checkReady()
 
 void StoreService::configureConnection()
 {
-    // SQLite's default page cache (2 MiB) is smaller than the roster and
-    // chat-marker tables of a large company: a contact list or a burst of
-    // contact changes would read the same pages from the file again and
-    // again. The cache grows only as far as pages are used.
+    // A page cache of 4 MiB (twice SQLite's default). The contact list,
+    // which rewrites the roster and chat-marker tables of a large company,
+    // is written on a connection of its own with a larger cache. This one
+    // serves the contact changes, the lists' reads and the chat and journal
+    // writes: none of them got faster with 16 MiB, while a replay of many
+    // messages filled all of it with the new rows' pages. The cache grows
+    // only as far as pages are used.
     QSqlQuery pragma(m_database);
-    if (!pragma.exec(QStringLiteral("PRAGMA cache_size = -16384")))
+    if (!pragma.exec(QStringLiteral("PRAGMA cache_size = -4096")))
         qCWarning(lcStoreService) << "Could not set the page cache size:" << pragma.lastError().text();
 
     // Write-ahead logging: a commit appends the changed pages to the log
