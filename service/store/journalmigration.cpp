@@ -56,6 +56,18 @@ const SearchTable SearchTables[] = {
          "%1.annotations IS NOT NULL", nullptr, "annotations", "$.transcriptionRecords"},
 };
 
+// The pages of merge work each search table does per unit of writes, once
+// its automatic merges are off (see journalSearchBoundedMerges980).
+constexpr int MergePagesPerUnit = 30;
+
+// Turns a search table's automatic merges off: the unit that writes the
+// segment then does no merge work of its own. Merges run in bounded steps at
+// the end of each unit instead (journalSearchSyncStatements).
+QString automergeOff(const SearchTable &table)
+{
+    return QStringLiteral("INSERT INTO %1(%1, rank) VALUES('automerge', 0)").arg(QLatin1String(table.name));
+}
+
 QString insertInto(const SearchTable &table, const QString &row)
 {
     return QStringLiteral("INSERT INTO %1(rowid, %2) SELECT %3.rowid, %4")
@@ -114,6 +126,7 @@ int journalSearchIndexes900(MigrationContext &context)
         statements.append(QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize = 'trigram')")
                                   .arg(name, QLatin1String(table.columns)));
         statements.append(fillFromJournal(table));
+        statements.append(automergeOff(table));
         onInsert.append(insertInto(table, QStringLiteral("NEW")) + QLatin1Char(';'));
         onDelete.append(QStringLiteral("DELETE FROM %1 WHERE rowid = OLD.rowid;").arg(name));
     }
@@ -277,6 +290,21 @@ QStringList journalSearchSyncStatements()
                                        QString::fromLatin1(table.values).arg(QStringLiteral("j")), bit,
                                        QString::fromLatin1(table.holdsText).arg(QStringLiteral("j"))));
     }
+    // A few pages of merge work per table and unit keep the number of
+    // segments a search reads low: at least MergePagesPerUnit, and a page
+    // per four rows the unit redid in that table, so that a unit of many
+    // rows (a first fill) leaves no level about to overflow. A table left
+    // to merge by itself merged whole levels inside the insert that wrote
+    // its next segment: a unit of a few dozen rows took 10-40 ms where a
+    // level of a large table was due. A table the unit left alone takes no
+    // step.
+    for (size_t i = 0; i < std::size(SearchTables); ++i) {
+        statements.append(QStringLiteral("INSERT INTO %1(%1, rank) SELECT 'merge', max(%2, count(*) / 4) FROM "
+                                         "journal_search_pending WHERE tables & %3 HAVING count(*) > 0")
+                                  .arg(QLatin1String(SearchTables[i].name))
+                                  .arg(MergePagesPerUnit)
+                                  .arg(1 << i));
+    }
     statements.append(QStringLiteral("DELETE FROM journal_search_pending"));
     return statements;
 }
@@ -288,6 +316,18 @@ bool applyJournalSearchPending(const QSqlDatabase &db)
             return false;
     }
     return true;
+}
+
+int journalSearchBoundedMerges980(MigrationContext &context)
+{
+    const QSqlDatabase &db = context.db;
+    for (const SearchTable &table : SearchTables) {
+        if (!tableExists(db, QLatin1String(table.name)))
+            return 1;
+        if (!execSql(db, automergeOff(table)))
+            return 1;
+    }
+    return 0;
 }
 
 int whatsappConversationIndex950(MigrationContext &context)

@@ -23,8 +23,12 @@ int journalSearchUpdateTriggers930(MigrationContext &context);
 // triggers note the rows to redo in `journal_search_pending`.
 int journalSearchDeferred940(MigrationContext &context);
 
-// The statements that redo the noted rows' documents and clear the notes,
-// in order.
+// The search tables merge their segments in bounded steps at the end of
+// each unit instead of by themselves while a write runs.
+int journalSearchBoundedMerges980(MigrationContext &context);
+
+// The statements that redo the noted rows' documents, clear the notes and
+// take a bounded merge step in each search table, in order.
 QStringList journalSearchSyncStatements();
 // Runs them on the connection; false when one fails.
 bool applyJournalSearchPending(const QSqlDatabase &db);

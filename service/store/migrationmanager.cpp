@@ -45,6 +45,7 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
             {950, whatsappConversationIndex950},
             {960, unconfirmedTextTable960},
             {970, dropDuplicateKeyIndexes970},
+            {980, journalSearchBoundedMerges980},
     };
 }
 

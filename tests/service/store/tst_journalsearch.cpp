@@ -607,6 +607,53 @@ private slots:
         QSqlDatabase::removeDatabase(other);
     }
 
+    // The search tables merge their segments a bounded step per unit, not
+    // by themselves inside a write: after many small units (a replay) and
+    // one large one (a first fill) every table holds few segments, every
+    // row is still found by its words, and each table's index matches its
+    // documents.
+    void searchIndexStaysMergedOverManyUnits()
+    {
+        const auto write = [this](int from, int count) {
+            return f->store->runInTransaction([&] {
+                bool ok = true;
+                for (int i = from; ok && i < from + count; ++i) {
+                    EntryFields s;
+                    s.name = QStringLiteral("events/event-%1").arg(i);
+                    s.displayName = QStringLiteral("Caller %1 q%2z").arg(i).arg(i * 7919);
+                    s.number = QStringLiteral("0301%1").arg(i);
+                    s.time = i;
+                    ok = f->store->writeJournalEntry(entry(s));
+                }
+                return ok;
+            });
+        };
+        QVERIFY(write(1, 3000));
+        for (int unit = 0; unit < 400; ++unit)
+            QVERIFY(write(3001 + unit * 3, 3));
+        const int rows = 3000 + 400 * 3;
+
+        // The structure record of an index (row 10 of its data table): a
+        // four-byte cookie, then the number of levels and of segments, both
+        // below 128 here and so one byte each.
+        const auto segments = [this](const QString &table) {
+            const QByteArray structure =
+                    f->scalar(QStringLiteral("SELECT block FROM %1_data WHERE id = 10").arg(table)).toByteArray();
+            return structure.size() > 5 && quint8(structure.at(5)) < 128 ? int(structure.at(5)) : -1;
+        };
+        const int held = segments(QStringLiteral("journal_search_name"));
+        QVERIFY2(held > 0 && held <= 8, qPrintable(QString::number(held)));
+        for (const char *table :
+             {"journal_search_name", "journal_search_labels", "journal_search_notes", "journal_search_transcriptions"})
+            QVERIFY2(f->exec(QStringLiteral("INSERT INTO %1(%1) VALUES('integrity-check')").arg(QLatin1String(table))),
+                     table);
+        QCOMPARE(f->scalar("SELECT count(*) FROM journal_search_name").toInt(), rows);
+        for (const int i : {1, 1500, 3000, 3001, 3600, rows}) {
+            QCOMPARE(namesOf(f->store->searchQuery(options(QStringLiteral("filter=q%1z").arg(i * 7919)))),
+                     QStringList{QStringLiteral("events/event-%1").arg(i)});
+        }
+    }
+
     void searchRowsReadBackAsEntries()
     {
         seedSearchRows();

@@ -18,8 +18,8 @@ using vx::migration::MigrationManager;
 using namespace storetest;
 
 namespace {
-const QList<int> AllSteps = {200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330,
-                             340, 360, 370, 380, 900, 910, 920, 930, 940, 950, 960, 970};
+const QList<int> AllSteps = {200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340,
+                             360, 370, 380, 900, 910, 920, 930, 940, 950, 960, 970, 980};
 
 QJsonObject jsonObject(const QVariant &value)
 {
