@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 namespace data {
@@ -44,11 +45,13 @@ private:
 
 // The Columns (a QueryColumns with its names, made from a record's layout)
 // of a query model's current query: looked up on the first read after the
-// model took a new query or changed its columns, then kept.
+// model took a new query or changed its columns, then kept. The model is
+// any with record() giving its rows' layout (QSqlQueryModel,
+// PagedQueryModel).
 template<typename Columns> class ModelColumns
 {
 public:
-    explicit ModelColumns(QSqlQueryModel *model) : m_model(model)
+    template<typename Model> explicit ModelColumns(Model *model) : m_layout([model] { return model->record(); })
     {
         // Both ends of a reset: a read from a slot of the first still sees
         // the old query.
@@ -69,12 +72,12 @@ public:
     const Columns &get() const
     {
         if (!m_columns)
-            m_columns.emplace(m_model->record());
+            m_columns.emplace(m_layout());
         return *m_columns;
     }
 
 private:
-    QSqlQueryModel *m_model;
+    std::function<QSqlRecord()> m_layout;
     std::array<QMetaObject::Connection, 4> m_connections;
     mutable std::optional<Columns> m_columns;
 };

@@ -170,10 +170,11 @@ int main(int argc, char **argv)
     options.filter = QStringLiteral("Anna Schmidt Hamburg");
     int hits = 0;
     const double search = medianMs(5, [&] {
-        QSqlQuery query = store->searchQuery(options);
-        hits = 0;
-        while (query.next())
-            ++hits;
+        data::PagedQueryModel rows;
+        rows.setQuery(store->searchQuery(options));
+        while (rows.canFetchMore())
+            rows.fetchMore();
+        hits = rows.rowCount();
     });
     std::printf("three-word search \"%s\": %.1f ms median (%d rows)\n", qPrintable(options.filter), search, hits);
 

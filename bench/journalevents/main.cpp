@@ -6,6 +6,7 @@
 // Goal: 20000 events/s, no turn over 16 ms, the mark under 1 s.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -168,6 +169,18 @@ int main(int argc, char **argv)
     // everything before an event newer than all of them.
     auto journalStore = client.get<service::store::JournalStore>();
     QSqlDatabase db = QSqlDatabase::database(journalStore->database().connectionName());
+    // The log's file keeps the size of its longest run between restarts.
+    const auto printLog = [&](const char *when) {
+        QSqlQuery pageSize(db);
+        const qint64 page = pageSize.exec(QStringLiteral("PRAGMA page_size")) && pageSize.next()
+                                    ? pageSize.value(0).toLongLong()
+                                    : 4096;
+        pageSize.finish();
+        const qint64 bytes = QFileInfo(db.databaseName() + QStringLiteral("-wal")).size();
+        out << "write-ahead log " << when << ": " << bytes / (page + 24) << " pages ("
+            << QString::number(double(bytes) / 1e6, 'f', 1) << " MB)" << Qt::endl;
+    };
+    printLog("after the replay");
     {
         QSqlQuery query(db);
         db.transaction();
@@ -213,6 +226,8 @@ int main(int argc, char **argv)
     left.next();
     out << "mark of everything before: " << markMs << " ms over " << JournalRows << " journal and " << MessengerRows
         << " messenger rows, " << left.value(0).toLongLong() << " left unread" << Qt::endl;
+    left.finish();
+    printLog("at the end");
     client.stop();
     return counter.received == EventCount ? 0 : 3;
 }

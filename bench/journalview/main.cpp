@@ -129,7 +129,7 @@ int main(int argc, char **argv)
         model.setFilter(filter);
         int built = 0;
         const double firstScreen = medianMs(7, [&] {
-            model.setQuery(QSqlQuery());
+            model.clear();
             model.setQuery(store->searchQuery(model.filterOptions()));
             built = build(model, FirstScreen);
         });

@@ -134,10 +134,9 @@ int run(int rows)
         options.showAll = true;
         int lines = 0;
         const double listing = medianMs(5, [&] {
-            QSqlQuery query = store->combinedJournalQuery(options);
-            lines = 0;
-            while (query.next())
-                ++lines;
+            data::PagedQueryModel rows;
+            rows.setQuery(store->combinedJournalQuery(options));
+            lines = rows.rowCount();
         });
         std::printf("  listing: %.1f ms median (%d lines)\n", listing, lines);
 

@@ -12,7 +12,7 @@ Q_LOGGING_CATEGORY(lcAbstractSqlJournal, "data.AbstractSqlJournal")
 
 namespace data::ui {
 
-AbstractSqlJournal::AbstractSqlJournal(Account *account) : QSqlQueryModel(account), m_account(account)
+AbstractSqlJournal::AbstractSqlJournal(Account *account) : PagedQueryModel(account), m_account(account)
 {
     m_options.showAll = false;
     m_options.showIncoming = false;
@@ -44,7 +44,7 @@ QVariant AbstractSqlJournal::data(const QModelIndex &index, int role) const
                                                                      0, util::Fraction::Truncate))
                 .date();
     default:
-        return QSqlQueryModel::data(index, role);
+        return PagedQueryModel::data(index, role);
     }
 }
 

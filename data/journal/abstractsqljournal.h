@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QSqlQueryModel>
 #include <QTimer>
 
 #include "data/journal/journalentry.h"
 #include "data/journal/journalfilteroptions.h"
+#include "data/pagedquerymodel.h"
 #include "data/querycolumns.h"
 
 namespace data {
@@ -14,11 +14,11 @@ class Account;
 
 namespace data::ui {
 
-// Base of the journal list models: a query model over journal rows, each row
-// handed out as a journal entry built anew, and the journal filter. It builds
-// no query itself: filter changes are collected for 100 ms, then resetQuery
-// asks the journal service for a new one.
-class AbstractSqlJournal : public QSqlQueryModel
+// Base of the journal list models: a paged query model over journal rows,
+// each row handed out as a journal entry built anew, and the journal filter.
+// It builds no query itself: filter changes are collected for 100 ms, then
+// resetQuery asks the journal service for a new one.
+class AbstractSqlJournal : public PagedQueryModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)

@@ -136,17 +136,18 @@ void JournalService::refreshJournal(bool resetUi)
 void JournalService::onQuery()
 {
     data::ui::SqlJournal *journal = account()->journal();
-    journal->setQuery(QSqlQuery());
+    data::PagedQuery query;
     switch (m_journalController->journalMode()) {
     case JournalControllerInterface::Calls:
-        journal->setQuery(m_journalStore->searchQuery(journal->filterOptions()));
+        query = m_journalStore->searchQuery(journal->filterOptions());
         break;
     case JournalControllerInterface::Messages:
-        journal->setQuery(m_whatsappStore->combinedJournalQuery(journal->filterOptions()));
+        query = m_whatsappStore->combinedJournalQuery(journal->filterOptions());
         break;
     default:
         break;
     }
+    journal->setQuery(std::move(query));
 }
 
 void JournalService::onJournalEntryEvents(QList<Event> &events)

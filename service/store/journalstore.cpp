@@ -205,16 +205,14 @@ data::JournalEntryPtr JournalStore::entryByChainId(const QString &chainId)
     return {};
 }
 
-QSqlQuery JournalStore::latestEntriesForNumber(const QString &number)
+data::PagedQuery JournalStore::latestEntriesForNumber(const QString &number)
 {
     if (!database().isOpen())
-        return QSqlQuery();
-    QSqlQuery query = prepareQuery(QStringLiteral(
-            "SELECT * FROM journal WHERE number = (:number) ORDER BY time DESC, timeNanos DESC LIMIT 3"));
-    query.bindValue(QStringLiteral(":number"), number);
-    if (!execQuery(query))
-        return QSqlQuery();
-    return query;
+        return {};
+    return data::PagedQuery(
+            database(),
+            QStringLiteral("SELECT * FROM journal WHERE number = (:number) ORDER BY time DESC, timeNanos DESC LIMIT 3"),
+            {{QStringLiteral(":number"), number}});
 }
 
 QString JournalStore::lastDialledNumber()

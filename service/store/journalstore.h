@@ -13,6 +13,7 @@
 #include "data/journal/journalentry.h"
 #include "data/journal/journalfilteroptions.h"
 #include "data/label.h"
+#include "data/pagedquerymodel.h"
 #include "service/eventservice.h"
 #include "service/store/abstractstore.h"
 #include "util/serviceref.h"
@@ -48,7 +49,7 @@ public:
     // What a transcription of the record belongs to: the call's voicemail,
     // its recording, or neither (also for an unknown record).
     data::JournalAnnotation::TranscriptionType transcriptionTypeByRecord(const QString &record);
-    QSqlQuery latestEntriesForNumber(const QString &number);
+    data::PagedQuery latestEntriesForNumber(const QString &number);
     QString lastDialledNumber();
     QString lastRecord();
     int unhandledCount();
@@ -67,7 +68,7 @@ public:
     // Search and filter. Mode 0 builds the condition for journal rows,
     // mode 1 for messenger rows (no journal-only columns).
     QString filterCondition(const data::ui::JournalFilterOptions &options, int mode);
-    QSqlQuery searchQuery(const data::ui::JournalFilterOptions &options);
+    data::PagedQuery searchQuery(const data::ui::JournalFilterOptions &options);
     // The global search's journal and messenger rows, newest first, up to
     // `limit` (-1 for all); each row's "matches" is the number of all rows
     // found.

@@ -2,6 +2,7 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <functional>
 
 #include "data/account.h"
 #include "data/journal/sqljournal.h"
@@ -206,26 +207,33 @@ QString numberTest(const QString &filter, Plan plan = Plan::IndexFirst)
     return QStringLiteral("number LIKE :numFilter ");
 }
 
-void bindIndexMatches(QSqlQuery &query, const QStringList &words, bool indexed, const QString &numFilter)
+// Binds a value to a placeholder of a statement, or keeps it for one.
+using Bind = std::function<void(const QString &, const QVariant &)>;
+
+Bind binderOf(QSqlQuery &query)
 {
-    if (numFilter.size() >= 5)
-        query.bindValue(QStringLiteral(":ftsNumber"),
-                        indexMatch(QStringLiteral("number"), {numFilter.mid(1).chopped(1)}));
-    if (!indexed)
-        return;
-    query.bindValue(QStringLiteral(":ftsName"), indexMatch(QStringLiteral("displayName"), words));
-    query.bindValue(QStringLiteral(":ftsNotes"), indexMatch(QStringLiteral("notes"), words));
-    query.bindValue(QStringLiteral(":ftsTrans"), indexMatch(QStringLiteral("transcriptions"), words));
-    for (qsizetype i = 0; i < words.size(); ++i)
-        query.bindValue(QStringLiteral(":ftsLabel%1").arg(i), indexMatch(QStringLiteral("labels"), {words.at(i)}));
+    return [&query](const QString &name, const QVariant &value) { query.bindValue(name, value); };
 }
 
-void bindWords(QSqlQuery &query, const QStringList &words, const QStringList &families)
+void bindIndexMatches(const Bind &bind, const QStringList &words, bool indexed, const QString &numFilter)
+{
+    if (numFilter.size() >= 5)
+        bind(QStringLiteral(":ftsNumber"), indexMatch(QStringLiteral("number"), {numFilter.mid(1).chopped(1)}));
+    if (!indexed)
+        return;
+    bind(QStringLiteral(":ftsName"), indexMatch(QStringLiteral("displayName"), words));
+    bind(QStringLiteral(":ftsNotes"), indexMatch(QStringLiteral("notes"), words));
+    bind(QStringLiteral(":ftsTrans"), indexMatch(QStringLiteral("transcriptions"), words));
+    for (qsizetype i = 0; i < words.size(); ++i)
+        bind(QStringLiteral(":ftsLabel%1").arg(i), indexMatch(QStringLiteral("labels"), {words.at(i)}));
+}
+
+void bindWords(const Bind &bind, const QStringList &words, const QStringList &families)
 {
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString pattern = containsPattern(words.at(i));
         for (const QString &family : families)
-            query.bindValue(family.arg(i), pattern);
+            bind(family.arg(i), pattern);
     }
 }
 
@@ -362,10 +370,10 @@ QString JournalStore::filterCondition(const data::ui::JournalFilterOptions &opti
     return parts.join(QString());
 }
 
-QSqlQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions &options)
+data::PagedQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions &options)
 {
     if (!database().isOpen())
-        return QSqlQuery();
+        return {};
     const QStringList words = searchWords(options.filter);
     const qsizetype n = words.size();
     const bool indexed = indexable(words);
@@ -373,14 +381,16 @@ QSqlQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions &option
     if (n > 0)
         syncSearchIndex();
 
+    // The list reads its rows a page at a time, newest first; rows of the
+    // same time keep the order in which they were stored (entryRow).
     QString sql;
     if (n == 0) {
-        // Without search words every row is the journal's own: the list
-        // streams newest first along the time index, and its first screen
-        // does not wait for the whole journal to be read and sorted.
+        // Without search words every row is the journal's own: each page
+        // streams newest first along the time index from where the last
+        // one ended, and the first screen does not wait for the whole
+        // journal to be read and sorted.
         sql = QStringLiteral("SELECT * FROM (") + JournalHeadPerRow + QStringLiteral(") WHERE 1 ")
-              + filterCondition(options, 0)
-              + QStringLiteral(" %1 ORDER BY time DESC, timeNanos DESC;").arg(teamRestriction(options.teamName));
+              + filterCondition(options, 0) + QStringLiteral(" %1").arg(teamRestriction(options.teamName));
     } else {
         // A row is found by its name or number, a visible label, a note or
         // a transcription; each test reads the row alone, so that many hits
@@ -391,20 +401,22 @@ QSqlQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions &option
               + QStringLiteral("OR ") + labelTests(n, indexed, plan) + QStringLiteral("OR ")
               + noteTest(n, indexed, plan) + QStringLiteral("OR ") + transcriptionTest(n, indexed, plan)
               + QStringLiteral(")) WHERE 1 ") + filterCondition(options, 0)
-              + QStringLiteral(" %1 ORDER BY time DESC, timeNanos DESC;").arg(teamRestriction(options.teamName));
+              + QStringLiteral(" %1").arg(teamRestriction(options.teamName));
     }
 
-    QSqlQuery query = prepareQuery(sql);
+    data::PagedQuery query(database(), sql, {},
+                           {QStringLiteral("time"), QStringLiteral("timeNanos"), QStringLiteral("entryRow")});
     if (n > 0) {
-        bindWords(query, words,
+        const Bind keep = [&query](const QString &name, const QVariant &value) {
+            query.bindings.append({name, value});
+        };
+        bindWords(keep, words,
                   {QStringLiteral(":filter%1"), QStringLiteral(":labelFilter%1"), QStringLiteral(":noteFilter%1"),
                    QStringLiteral(":transFilter%1")});
-        bindIndexMatches(query, words, indexed, numFilter);
+        bindIndexMatches(keep, words, indexed, numFilter);
         if (!numFilter.isEmpty())
-            query.bindValue(QStringLiteral(":numFilter"), numFilter);
+            keep(QStringLiteral(":numFilter"), numFilter);
     }
-    if (!execQuery(query))
-        return QSqlQuery();
     return query;
 }
 
@@ -449,11 +461,11 @@ QSqlQuery JournalStore::providerSearchQuery(const QString &text, int limit)
                         + QStringLiteral(") GROUP BY name ORDER BY time DESC, timeNanos DESC LIMIT :limit;");
 
     QSqlQuery query = prepareQuery(sql);
-    bindWords(query, words,
+    bindWords(binderOf(query), words,
               {QStringLiteral(":filter%1"), QStringLiteral(":transFilter%1"), QStringLiteral(":labelFilter%1"),
                QStringLiteral(":noteFilter%1"), QStringLiteral(":whatsappFilter%1"),
                QStringLiteral(":whatsappMessagesFilter%1"), QStringLiteral(":whatsappNotesFilter%1")});
-    bindIndexMatches(query, words, indexed, numFilter);
+    bindIndexMatches(binderOf(query), words, indexed, numFilter);
     if (!numFilter.isEmpty())
         query.bindValue(QStringLiteral(":numFilter"), numFilter);
     query.bindValue(QStringLiteral(":limit"), qint64(limit));

@@ -43,12 +43,13 @@ inline const QString JournalHead = QStringLiteral(
 
 // JournalHead with the roster names read per row, at most one each: the
 // rows are the journal's own, one per name, so a listing needs no grouping
-// and can stream in the order of the time index.
+// and can stream in the order of the time index. entryRow (the row's
+// rowid) orders rows of the same time and lets a list read on from a row.
 inline const QString JournalHeadPerRow = QStringLiteral(
-        "SELECT 0 as type, j.name, NULL as wamid, NULL as content, j.source, j.target, j.time, j.timeNanos, "
-        "j.inbound, j.duration, j.connected, j.displayName, j.number, j.prefix, j.result, j.resultDetails, j.via, "
-        "j.viaDetails, j.cce, j.recordId, j.voicemailId, j.record, j.labels, j.handled, j.annotatable, "
-        "j.transcriptionMode, j.annotations, json_extract(annotations, '$.last_symbol') as last_symbol, "
+        "SELECT 0 as type, j.rowid as entryRow, j.name, NULL as wamid, NULL as content, j.source, j.target, "
+        "j.time, j.timeNanos, j.inbound, j.duration, j.connected, j.displayName, j.number, j.prefix, j.result, "
+        "j.resultDetails, j.via, j.viaDetails, j.cce, j.recordId, j.voicemailId, j.record, j.labels, j.handled, "
+        "j.annotatable, j.transcriptionMode, j.annotations, json_extract(annotations, '$.last_symbol') as last_symbol, "
         "(SELECT td.display_name FROM roster as td WHERE td.name = 'users/' || substr(j.target, (select "
         "instr(j.target, 'user-') position), (length(j.target))) LIMIT 1) as targetDisplayName, "
         "(SELECT tn.display_name FROM roster as tn WHERE tn.name = substr(j.target, 0, (select instr(j.target, "

@@ -342,10 +342,10 @@ QStringList WhatsappStore::unhandledNames(const QString &number, const QString &
     return names;
 }
 
-QSqlQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptions &options)
+data::PagedQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptions &options)
 {
     if (!database().isOpen())
-        return QSqlQuery();
+        return {};
     static const QRegularExpression phoneNumber(QStringLiteral("^[0-9+-\\/\\(\\)#\\s]*$"));
     static const QRegularExpression separators(QStringLiteral("[.,&+\\-/\\\\#:;()]"));
     QString spaced = options.filter;
@@ -420,22 +420,21 @@ QSqlQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilterOptio
                     "NULL AS teamName FROM items AS p WHERE p.itemTime = p.newest) "
                     "SELECT * FROM lines WHERE 1 = 1 %3ORDER BY time DESC;")
                     .arg(KeyedRows, condition, outer, TextTime, NewestDisplayName.arg(QStringLiteral("p.")));
-    QSqlQuery query = prepareQuery(sql);
+    // One line per conversation: the list reads them at once.
+    data::PagedQuery query(database(), sql);
     if (!options.teamName.isEmpty()) {
-        query.bindValue(QStringLiteral(":team"), options.teamName);
-        query.bindValue(QStringLiteral(":teamWhatsapp"), options.teamName + QStringLiteral("/whatsapp"));
+        query.bindings.append({QStringLiteral(":team"), options.teamName});
+        query.bindings.append({QStringLiteral(":teamWhatsapp"), options.teamName + QStringLiteral("/whatsapp")});
     }
     if (!words.isEmpty()) {
         for (qsizetype i = 0; i < words.size(); ++i)
-            query.bindValue(QStringLiteral(":filter%1").arg(i), containsPattern(words.at(i)));
-        query.bindValue(QStringLiteral(":numFilter"),
-                        phoneNumber.match(options.filter).hasMatch()
-                                ? QStringLiteral("%") + util::PhoneNumberUtil::normalize(options.filter)
-                                          + QStringLiteral("%")
-                                : QString(QLatin1String("")));
+            query.bindings.append({QStringLiteral(":filter%1").arg(i), containsPattern(words.at(i))});
+        query.bindings.append(
+                {QStringLiteral(":numFilter"),
+                 phoneNumber.match(options.filter).hasMatch()
+                         ? QStringLiteral("%") + util::PhoneNumberUtil::normalize(options.filter) + QStringLiteral("%")
+                         : QString(QLatin1String(""))});
     }
-    if (!execQuery(query))
-        return QSqlQuery();
     return query;
 }
 

@@ -9,6 +9,7 @@
 #include "data/journal/journalannotation.h"
 #include "data/journal/journalfilteroptions.h"
 #include "data/messenger/whatsappentry.h"
+#include "data/pagedquerymodel.h"
 #include "service/store/abstractstore.h"
 #include "util/serviceref.h"
 
@@ -52,7 +53,7 @@ public:
     QStringList unhandledNames(const QString &number, const QString &team);
     // One journal line per conversation (number within a team), newest
     // first, under the options' filter, team and text.
-    QSqlQuery combinedJournalQuery(const data::ui::JournalFilterOptions &options);
+    data::PagedQuery combinedJournalQuery(const data::ui::JournalFilterOptions &options);
 
 private:
     util::ServiceRef<JournalStore> m_journalStore;

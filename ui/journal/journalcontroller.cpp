@@ -215,11 +215,12 @@ void JournalController::refreshTeamJournalQuery()
 {
     if (!m_teamJournal)
         return;
-    m_teamJournal->setQuery(QSqlQuery());
+    data::PagedQuery query;
     if (m_journalMode == Calls)
-        m_teamJournal->setQuery(m_journalStore->searchQuery(m_teamJournal->filterOptions()));
+        query = m_journalStore->searchQuery(m_teamJournal->filterOptions());
     else if (m_journalMode == Messages)
-        m_teamJournal->setQuery(m_whatsappStore->combinedJournalQuery(m_teamJournal->filterOptions()));
+        query = m_whatsappStore->combinedJournalQuery(m_teamJournal->filterOptions());
+    m_teamJournal->setQuery(std::move(query));
     emit unreadEntriesChanged();
 }
 

@@ -293,10 +293,7 @@ private slots:
             };
             SqlJournal &journal = *m_journal;
             for (const Step &step : steps) {
-                QSqlQuery query(db);
-                if (!step.sql.isEmpty())
-                    QVERIFY(query.exec(step.sql));
-                journal.setQuery(std::move(query));
+                journal.setQuery(step.sql.isEmpty() ? data::PagedQuery() : data::PagedQuery(db, step.sql));
                 QCOMPARE(journal.rowCount(), step.sql.isEmpty() ? 0 : 1);
                 const auto entry = journal.data(journal.index(0, 0), SqlJournal::JournalEntryRole)
                                            .value<data::JournalEntryQmlProxy>()
@@ -308,7 +305,7 @@ private slots:
                 QCOMPARE(entry->time.toSecsSinceEpoch(), step.time);
                 QCOMPARE(entry->inbound, step.inbound);
             }
-            journal.setQuery(QSqlQuery());
+            journal.clear();
         }
         db.close();
         db = QSqlDatabase();

@@ -9,6 +9,7 @@
 
 #include "data/journal/journalentry.h"
 #include "data/label.h"
+#include "data/pagedquerymodel.h"
 #include "service/registry.h"
 #include "service/store/journalstore.h"
 #include "service/store/migrationmanager.h"
@@ -17,6 +18,35 @@
 // A journal store on a migrated client database in a temporary directory,
 // registered with a journal controller whose quick filter the tests set.
 namespace journaltest {
+
+// Every row of a paged query as a list reads it, all pages fetched, walked
+// the way a QSqlQuery is: next() before the first row.
+class Rows
+{
+public:
+    explicit Rows(data::PagedQuery query)
+    {
+        m_model.setQuery(std::move(query));
+        while (m_model.canFetchMore())
+            m_model.fetchMore();
+    }
+
+    bool isActive() const { return m_model.query().isValid() && !m_model.lastError().isValid(); }
+    bool next() { return ++m_row < m_model.rowCount(); }
+    QVariant value(const QString &name) const { return record().value(name); }
+    QSqlRecord record() const { return m_model.record(m_row); }
+    QList<QSqlRecord> all() const
+    {
+        QList<QSqlRecord> rows;
+        for (int i = 0; i < m_model.rowCount(); ++i)
+            rows.append(m_model.record(i));
+        return rows;
+    }
+
+private:
+    data::PagedQueryModel m_model;
+    int m_row = -1;
+};
 
 class TestJournalStore : public service::store::JournalStore
 {

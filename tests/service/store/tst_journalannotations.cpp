@@ -271,7 +271,7 @@ private slots:
         // The label search sees exactly the visible ones.
         data::ui::JournalFilterOptions options;
         options.filter = QStringLiteral("Update");
-        QSqlQuery query = f->store->searchQuery(options);
+        journaltest::Rows query(f->store->searchQuery(options));
         QCOMPARE(query.next(), visible);
     }
 };

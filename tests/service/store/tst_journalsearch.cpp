@@ -66,6 +66,16 @@ QStringList namesOf(QSqlQuery &&query)
     return names;
 }
 
+QStringList namesOf(data::PagedQuery paged)
+{
+    journaltest::Rows query(std::move(paged));
+    QStringList names;
+    while (query.next())
+        names.append(query.value(QStringLiteral("name")).toString());
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class TestJournalSearch : public QObject
@@ -290,9 +300,9 @@ private slots:
         Options o = options(optionText);
         if (!o.filter.contains(QLatin1Char('%')))
             o.filter.replace(QLatin1Char('_'), QLatin1Char(' '));
-        QSqlQuery query = f->store->searchQuery(o);
-        QVERIFY(query.isActive());
-        QCOMPARE(namesOf(std::move(query)), names);
+        const data::PagedQuery query = f->store->searchQuery(o);
+        QVERIFY(journaltest::Rows(query).isActive());
+        QCOMPARE(namesOf(query), names);
     }
 
     // A search whose words name many rows streams the journal newest first
@@ -326,7 +336,7 @@ private slots:
         }
         Options o = options(QString());
         o.filter = text;
-        QSqlQuery query = f->store->searchQuery(o);
+        journaltest::Rows query(f->store->searchQuery(o));
         QVERIFY(query.isActive());
         QStringList names;
         qint64 previous = std::numeric_limits<qint64>::max();
@@ -365,7 +375,7 @@ private slots:
         newest.target = QStringLiteral("users/user-7");
         QVERIFY(f->store->writeJournalEntry(entry(newest)));
 
-        QSqlQuery listing = f->store->searchQuery(options(QString()));
+        journaltest::Rows listing(f->store->searchQuery(options(QString())));
         QStringList order;
         QSqlRecord listed;
         while (listing.next()) {
@@ -374,7 +384,7 @@ private slots:
                 listed = listing.record();
         }
         QCOMPARE(order, (QStringList{newest.name, agent.name, older.name}));
-        QSqlQuery searched = f->store->searchQuery(options(QStringLiteral("filter=Zacharias")));
+        journaltest::Rows searched(f->store->searchQuery(options(QStringLiteral("filter=Zacharias"))));
         QVERIFY(searched.next());
         const QSqlRecord found = searched.record();
         QCOMPARE(listed.count(), found.count());
@@ -657,9 +667,10 @@ private slots:
     void searchRowsReadBackAsEntries()
     {
         seedSearchRows();
-        QSqlQuery query = f->store->searchQuery(options("filter=gold"));
+        journaltest::Rows query(f->store->searchQuery(options("filter=gold")));
         QVERIFY(query.next());
-        QCOMPARE(query.record().count(), 30);
+        // The journal's 30 columns and the row's place (entryRow).
+        QCOMPARE(query.record().count(), 31);
         const auto e = data::JournalEntry::fromRecord(query.record(), nullptr);
         QCOMPARE(e->name, QStringLiteral("events/event-2"));
         QCOMPARE(e->labels()->labels().size(), 1);

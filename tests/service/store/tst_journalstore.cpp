@@ -359,7 +359,7 @@ private slots:
         QVERIFY(f->addMessengerRow(QStringLiteral("whatsapp/msg-1"), 5000, 0));
         QCOMPARE(f->store->lastRecord(), QStringLiteral("whatsapp/msg-1"));
 
-        QSqlQuery latest = f->store->latestEntriesForNumber(QStringLiteral("201"));
+        journaltest::Rows latest(f->store->latestEntriesForNumber(QStringLiteral("201")));
         QVERIFY(latest.isActive());
         QVERIFY(latest.next());
         QCOMPARE(latest.value(QStringLiteral("name")).toString(), QStringLiteral("events/event-1"));
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(f->store->entryByEventId(QStringLiteral("events/event-1")), data::JournalEntryPtr());
         QCOMPARE(f->store->unhandledCount(), 0);
         QVERIFY(f->store->lastRecord().isNull());
-        QVERIFY(!f->store->latestEntriesForNumber(QStringLiteral("1")).isActive());
+        QVERIFY(!journaltest::Rows(f->store->latestEntriesForNumber(QStringLiteral("1"))).isActive());
     }
 };
 

@@ -75,6 +75,7 @@ class TstWhatsappStore : public QObject
             result.append(query.record());
         return result;
     }
+    static QList<QSqlRecord> records(data::PagedQuery query) { return journaltest::Rows(std::move(query)).all(); }
 
 private slots:
     void init()

@@ -303,6 +303,30 @@ Item {
             verify(!button.visible)
         }
 
+        // A journal of more than two pages scrolls by the wheel to its last,
+        // oldest entry: the list reads the further pages as it nears its end
+        // and ends with every entry listed once.
+        function test_longJournalScrollsToItsEnd() {
+            TestHelper.addCalls(600, false)
+            TestHelper.refresh()
+            const view = createTemporaryObject(journalViewComponent, root)
+            verify(view)
+            const journalList = view.journalList
+            const list = journalList.list
+            tryVerify(() => journalList.count > 0 && cells(view).length > 0, 10000, "the journal shows no entries")
+            verify(list.count < 600, "the first screen read the whole journal")
+            for (let i = 0; i < 3000 && !(list.count === 600 && list.atYEnd); ++i) {
+                mouseWheel(list, list.width / 2, list.height / 2, 0, -1200)
+                tryVerify(() => !list.moving, 5000)
+            }
+            compare(list.count, 600)
+            verify(list.atYEnd, "the wheel did not reach the list's end")
+            tryVerify(() => cellOf(view, "events/event-600") !== null, 5000, "the oldest entry is not drawn")
+            const last = cellOf(view, "events/event-600")
+            const top = last.mapToItem(list, 0, 0).y
+            verify(top >= 0 && top + last.height <= list.height + 1, "the oldest entry lies outside the list")
+        }
+
         function test_teamModeBadges_data() {
             return [
                 { tag: "only messages of the team", calls: 0, messages: 2 },

@@ -1,0 +1,180 @@
+#include "data/pagedquerymodel.h"
+
+#include <QLoggingCategory>
+#include <QSqlField>
+#include <QSqlQuery>
+
+Q_LOGGING_CATEGORY(lcPagedQueryModel, "data.PagedQueryModel")
+
+namespace data {
+
+namespace {
+
+QString keyPlaceholder(qsizetype i)
+{
+    return QStringLiteral(":pageKey%1").arg(i);
+}
+
+} // namespace
+
+PagedQueryModel::PagedQueryModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+PagedQueryModel::~PagedQueryModel() = default;
+
+void PagedQueryModel::setQuery(PagedQuery query)
+{
+    beginResetModel();
+    m_query = std::move(query);
+    m_layout = QSqlRecord();
+    m_keyColumns.clear();
+    m_values.clear();
+    m_rows = 0;
+    m_more = false;
+    m_error = QSqlError();
+    if (m_query.isValid()) {
+        int rows = 0;
+        if (readPage(m_values, rows))
+            m_rows = rows;
+        else
+            m_values.clear();
+    }
+    endResetModel();
+}
+
+bool PagedQueryModel::readPage(QList<QVariant> &values, int &rows)
+{
+    const bool paged = !m_query.keys.isEmpty();
+    const bool after = paged && m_rows > 0;
+    const QLatin1String direction(m_query.order == Qt::DescendingOrder ? "DESC" : "ASC");
+    const QSqlDatabase database = m_query.database();
+    if (!database.isOpen()) {
+        m_more = false;
+        return false;
+    }
+    QString sql = m_query.select;
+    if (after) {
+        QStringList placeholders;
+        for (qsizetype i = 0; i < m_keyColumns.size(); ++i)
+            placeholders.append(keyPlaceholder(i));
+        sql += QStringLiteral(" AND (%1) %2 (%3)")
+                       .arg(m_query.keys.join(QStringLiteral(", ")),
+                            m_query.order == Qt::DescendingOrder ? QStringLiteral("<") : QStringLiteral(">"),
+                            placeholders.join(QStringLiteral(", ")));
+    }
+    if (paged) {
+        QStringList order;
+        for (const QString &key : m_query.keys)
+            order.append(key + QLatin1Char(' ') + direction);
+        sql += QStringLiteral(" ORDER BY %1 LIMIT %2").arg(order.join(QStringLiteral(", "))).arg(PageSize);
+    }
+
+    QSqlQuery statement(database);
+    statement.setForwardOnly(true);
+    bool ok = statement.prepare(sql);
+    if (ok) {
+        for (const auto &[name, value] : m_query.bindings)
+            statement.bindValue(name, value);
+        if (after) {
+            const qsizetype last = qsizetype(m_rows - 1) * m_layout.count();
+            for (qsizetype i = 0; i < m_keyColumns.size(); ++i)
+                statement.bindValue(keyPlaceholder(i), m_values.at(last + m_keyColumns.at(i)));
+        }
+        ok = statement.exec();
+    }
+    if (!ok) {
+        m_error = statement.lastError();
+        qCWarning(lcPagedQueryModel).noquote() << "A list's page could not be read:" << m_error.text();
+        m_more = false;
+        return false;
+    }
+    m_error = QSqlError();
+
+    if (m_layout.isEmpty()) {
+        m_layout = statement.record();
+        for (int i = 0; i < m_layout.count(); ++i)
+            m_layout.setNull(i);
+        for (const QString &key : std::as_const(m_query.keys)) {
+            const int column = m_layout.indexOf(key);
+            if (column < 0) {
+                qCWarning(lcPagedQueryModel) << "A list's key column is not in its rows:" << key;
+                m_keyColumns.clear();
+                break;
+            }
+            m_keyColumns.append(column);
+        }
+    }
+    const int columns = m_layout.count();
+    rows = 0;
+    // Read to the end: the statement is reset there, and its snapshot let go.
+    while (statement.next()) {
+        for (int i = 0; i < columns; ++i)
+            values.append(statement.value(i));
+        ++rows;
+    }
+    statement.finish();
+    m_more = paged && !m_keyColumns.isEmpty() && rows == PageSize;
+    return true;
+}
+
+QSqlRecord PagedQueryModel::record(int row) const
+{
+    QSqlRecord result = m_layout;
+    if (row < 0 || row >= m_rows)
+        return result;
+    const qsizetype first = qsizetype(row) * m_layout.count();
+    for (int i = 0; i < m_layout.count(); ++i)
+        result.setValue(i, m_values.at(first + i));
+    return result;
+}
+
+QVariant PagedQueryModel::value(int row, int column) const
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_layout.count())
+        return QVariant();
+    return m_values.at(qsizetype(row) * m_layout.count() + column);
+}
+
+int PagedQueryModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int PagedQueryModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_layout.count();
+}
+
+QVariant PagedQueryModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QVariant();
+    return value(index.row(), index.column());
+}
+
+QVariant PagedQueryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_layout.count())
+        return m_layout.fieldName(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool PagedQueryModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_more;
+}
+
+void PagedQueryModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid() || !m_more)
+        return;
+    QList<QVariant> values;
+    int rows = 0;
+    if (!readPage(values, rows) || rows == 0)
+        return;
+    beginInsertRows(QModelIndex(), m_rows, m_rows + rows - 1);
+    m_values.append(std::move(values));
+    m_rows += rows;
+    endInsertRows();
+}
+
+} // namespace data
