@@ -125,6 +125,10 @@ private:
     bool m_registered = false;
 };
 
+// The trigger that notes the rows whose notes or transcriptions changed
+// when their annotations document is rewritten.
+constexpr const char *SearchTextsTrigger = "journal_search_annotations_update";
+
 } // namespace
 
 NoteStore::NoteStore() = default;
@@ -289,6 +293,27 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
         unit->addFailure();
         return false;
     }
+    // The mark adds to the "annotations" member only and keeps every other
+    // member of a document as it was; a text that is no object becomes a
+    // document of the mark alone. Neither changes the notes or the
+    // transcriptions the search index holds, so the trigger that compares
+    // them in the old and the new document (about a fifth of the statement
+    // over a large journal) would note no row. It is taken out for this one
+    // statement and created again from its own stored definition in the same
+    // unit: other connections only ever see the journal with it.
+    QSqlQuery definition(db);
+    definition.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = :name"));
+    definition.bindValue(QStringLiteral(":name"), QString::fromLatin1(SearchTextsTrigger));
+    if (!execQuery(definition))
+        return false;
+    const QString trigger = definition.next() ? definition.value(0).toString() : QString();
+    definition.finish();
+    if (!trigger.isEmpty()) {
+        QSqlQuery drop(db);
+        if (!drop.prepare(QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(SearchTextsTrigger))) || !execQuery(drop))
+            return false;
+    }
+
     QSqlQuery journal(db);
     journal.prepare(QStringLiteral("UPDATE journal SET handled = :timestamp, annotations = %1(annotations) WHERE %2;")
                             .arg(QLatin1String(MarkFunction::Name), journalCondition));
@@ -297,6 +322,11 @@ bool NoteStore::markHandledUpTo(const QString &author, const QString &eventId, c
     if (!execQuery(journal))
         return false;
     journal.finish();
+    if (!trigger.isEmpty()) {
+        QSqlQuery create(db);
+        if (!create.prepare(trigger) || !execQuery(create))
+            return false;
+    }
     markSuccess(unit);
     return true;
 }

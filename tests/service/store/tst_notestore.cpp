@@ -252,6 +252,60 @@ private slots:
                  QStringList({"old", "events/event-3"}));
         QCOMPARE(f->names("SELECT DISTINCT handled FROM journal"), QStringList{"1700000000"});
     }
+
+    // The mark rewrites every unread row's document, with the search
+    // tables' trigger on the annotations out of the way for that statement
+    // only: afterwards the notes and transcriptions are found in the same
+    // rows as before, the trigger is there as it was defined and notes the
+    // next change, and a mark rolled back with its unit leaves the trigger
+    // and the rows as they were.
+    void markHandledUpToKeepsTheSearchTexts()
+    {
+        write("events/event-1", "vxrs/s/1");
+        write("events/event-2", "vxrs/s/2",
+              R"({"transcriptionRecords":[{"transcription":"refund promised","segmentIndex":0}]})");
+        write("events/event-3", "vxrs/s/3", "not json");
+        write("events/event-4", "vxrs/s/4");
+        bool whatsapp = false;
+        QVERIFY(notes->appendNotes("events/event-1", {note("n1", JournalAnnotation::Note, "parcel lost")}, whatsapp));
+        const QString triggerSql = QStringLiteral(
+                "SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = 'journal_search_annotations_update'");
+        const QString trigger = column(triggerSql);
+        QVERIFY(!trigger.isEmpty());
+        const auto found = [this](const QString &table, const QString &text) {
+            return f->names(QStringLiteral("SELECT j.name FROM %1 JOIN journal AS j ON j.rowid = %1.rowid WHERE %1 "
+                                           "MATCH '\"%2\"' ORDER BY j.name")
+                                    .arg(table, text));
+        };
+        const auto unchangedIndex = [&] {
+            QCOMPARE(found("journal_search_notes", "parcel lost"), QStringList{"events/event-1"});
+            QCOMPARE(found("journal_search_transcriptions", "refund promised"), QStringList{"events/event-2"});
+            QCOMPARE(column(triggerSql), trigger);
+            QCOMPARE(f->scalar("SELECT count(*) FROM journal_search_pending").toInt(), 0);
+        };
+        unchangedIndex();
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(!f->store->runInTransaction([&] {
+            return notes->markHandledUpTo("users/user-1", "events/event-4", QDateTime::fromSecsSinceEpoch(1700000000))
+                   && false;
+        }));
+        unchangedIndex();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(f->names("SELECT DISTINCT handled FROM journal"), QStringList{"0"});
+
+        QVERIFY(notes->markHandledUpTo("users/user-1", "events/event-4", QDateTime::fromSecsSinceEpoch(1700000000)));
+        QCOMPARE(f->names("SELECT DISTINCT handled FROM journal"), QStringList{"1700000000"});
+        QCOMPARE(journalObject("events/event-3").value("annotations").toArray().size(), 1);
+        unchangedIndex();
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(notes->appendNotes("events/event-4", {note("n4", JournalAnnotation::Note, "call back")}, whatsapp));
+        QCOMPARE(found("journal_search_notes", "call back"), QStringList{"events/event-4"});
+    }
 };
 
 QTEST_GUILESS_MAIN(TstNoteStore)
