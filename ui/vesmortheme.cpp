@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QPalette>
 #include <QQmlEngine>
+#include <QResource>
 
 #include "data/account.h"
 #include "service/registry.h"
@@ -308,6 +309,22 @@ void VesmorTheme::registerQmlType()
             QStringLiteral("Can't create Instance from Vesmor Theme. Please use 'VesmorTheme' or 'Vesmor' instances"));
 }
 
+namespace {
+
+// A face stored uncompressed in the resources is read where it lies in the
+// program's image: addApplicationFont() reads the file into a copy on the
+// heap that the font database keeps for the program's life.
+int addFontFile(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
+    return QFontDatabase::addApplicationFont(path);
+}
+
+} // namespace
+
 void VesmorTheme::loadFonts(QGuiApplication *application)
 {
     Q_UNUSED(application);
@@ -338,7 +355,7 @@ void VesmorTheme::loadFonts(QGuiApplication *application)
         const QString path = QString::fromUtf8(file);
         if (!QFile::exists(path))
             continue;
-        if (QFontDatabase::addApplicationFont(path) < 0)
+        if (addFontFile(path) < 0)
             qCDebug(lcTheme) << "Font not loaded:" << file;
     }
     QFont font(QStringLiteral("Source Sans Pro"));
