@@ -146,14 +146,14 @@ int run(int rows)
         data::ui::WhatsappJournal model(nullptr);
         int scrollRow = -1;
         const double opening = medianMs(5, [&] {
-            model.setQuery(QSqlQuery());
+            model.clear();
             model.setQuery(store->entriesForNumber(number, team));
             while (model.canFetchMore())
                 model.fetchMore();
             scrollRow = -1;
             const int nameColumn = model.record().indexOf(QStringLiteral("name"));
             for (int row = 0; row < model.rowCount(); ++row) {
-                if (model.QSqlQueryModel::data(model.index(row, nameColumn)).toString() == selected) {
+                if (model.value(row, nameColumn).toString() == selected) {
                     scrollRow = row;
                     break;
                 }
@@ -161,7 +161,7 @@ int run(int rows)
         });
         std::printf("  opening a conversation: %.1f ms median (%d lines, row %d)\n", opening, model.rowCount(),
                     scrollRow);
-        model.setQuery(QSqlQuery());
+        model.clear();
 
         int next = rows + LongConversation;
         const double storing = medianMs(5, [&] {

@@ -8,7 +8,7 @@
 
 namespace data::ui {
 
-ExtensionSwitchLogModel::ExtensionSwitchLogModel(Account *account) : QSqlQueryModel(account), m_account(account)
+ExtensionSwitchLogModel::ExtensionSwitchLogModel(Account *account) : PagedQueryModel(account), m_account(account)
 {
     qRegisterMetaType<data::ExtensionSwitchLogEntry *>("data::ExtensionSwitchLogEntry*");
 }
@@ -25,7 +25,7 @@ QVariant ExtensionSwitchLogModel::data(const QModelIndex &index, int role) const
     if (index.row() < 0 || index.row() >= rowCount())
         return QVariant();
     if (role != ExtensionSwitchLogRole)
-        return QSqlQueryModel::data(index, role);
+        return PagedQueryModel::data(index, role);
     ExtensionSwitchLogEntry *entry = ExtensionSwitchLogEntry::fromRecord(record(index.row()), m_account);
     if (!entry)
         return QVariant();

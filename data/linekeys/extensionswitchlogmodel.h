@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSqlQueryModel>
+#include "data/pagedquerymodel.h"
 
 namespace data {
 class Account;
@@ -8,10 +8,11 @@ class Account;
 
 namespace data::ui {
 
-// The switching log of one extension switch, newest first. Its owner sets
-// the query the extension switch store prepares; each row reaches QML as a
-// new data::ExtensionSwitchLogEntry that the QML engine owns.
-class ExtensionSwitchLogModel : public QSqlQueryModel
+// The switching log of one extension switch, newest first, read in pages.
+// Its owner sets the query the extension switch store prepares; each row
+// reaches QML as a new data::ExtensionSwitchLogEntry that the QML engine
+// owns.
+class ExtensionSwitchLogModel : public PagedQueryModel
 {
     Q_OBJECT
 public:

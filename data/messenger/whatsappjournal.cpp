@@ -9,7 +9,7 @@
 
 namespace data::ui {
 
-WhatsappJournal::WhatsappJournal(Account *account) : QSqlQueryModel(account), m_account(account) {}
+WhatsappJournal::WhatsappJournal(Account *account) : PagedQueryModel(account), m_account(account) {}
 
 QHash<int, QByteArray> WhatsappJournal::roleNames() const
 {
@@ -32,7 +32,7 @@ QVariant WhatsappJournal::data(const QModelIndex &index, int role) const
         return QLocale().toString(time.date(), QLocale::ShortFormat);
     }
     default:
-        return QSqlQueryModel::data(index, role);
+        return PagedQueryModel::data(index, role);
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QSqlQueryModel>
-
 #include "data/messenger/whatsappentry.h"
+#include "data/pagedquerymodel.h"
 #include "data/querycolumns.h"
 
 namespace data {
@@ -13,7 +12,7 @@ namespace data::ui {
 
 // The lines of one messenger conversation; its controller gives it the
 // query of the conversation.
-class WhatsappJournal : public QSqlQueryModel
+class WhatsappJournal : public PagedQueryModel
 {
     Q_OBJECT
 public:

@@ -249,7 +249,7 @@ void NoteService::refreshConversation()
     const QString team = data::resource::queuePathOf(entry->target());
     if (messenger->autoScroll()) {
         data::ui::WhatsappJournal *journal = messenger->journal();
-        journal->setQuery(QSqlQuery());
+        journal->clear();
         journal->setQuery(m_whatsappStore->entriesForNumber(number, team));
     }
     messenger->setLastMessage(m_whatsappStore->lastMessage(number, team));

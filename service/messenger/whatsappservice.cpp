@@ -467,7 +467,7 @@ void WhatsappService::onWhatsappEvents(const QList<vx::proto::event::Event> &eve
     const QString team = data::resource::queuePathOf(selected->target());
     if (m_controller->autoScroll()) {
         data::ui::WhatsappJournal *journal = m_controller->journal();
-        journal->setQuery(QSqlQuery());
+        journal->clear();
         journal->setQuery(m_store->entriesForNumber(selected->number(), team));
     }
     m_controller->setLastMessage(m_store->lastMessage(selected->number(), team));

@@ -51,17 +51,15 @@ bool ExtensionSwitchStore::insertLogEntry(const data::ExtensionSwitchLogEntryPtr
     return markSuccess(unit);
 }
 
-QSqlQuery ExtensionSwitchStore::logEntriesForTarget(const QString &target)
+data::PagedQuery ExtensionSwitchStore::logEntriesForTarget(const QString &target)
 {
     const QSqlDatabase db = database();
     if (!db.isOpen())
-        return QSqlQuery();
-    QSqlQuery query =
-            prepareQuery(QStringLiteral("SELECT * FROM extensionswitch WHERE target = :target ORDER BY updated DESC"));
-    query.bindValue(QStringLiteral(":target"), target);
-    if (!execQuery(query))
-        return QSqlQuery(db);
-    return query;
+        return {};
+    // Every row has its time and a name (insertLogEntry): the keys of the
+    // pages, newest first.
+    return data::PagedQuery(db, QStringLiteral("SELECT * FROM extensionswitch WHERE target = :target"),
+                            {{QStringLiteral(":target"), target}}, {QStringLiteral("updated"), QStringLiteral("name")});
 }
 
 } // namespace service::store

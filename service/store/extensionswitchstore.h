@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include "data/pagedquerymodel.h"
 #include "service/store/abstractstore.h"
 
 namespace data {
@@ -29,8 +30,8 @@ public:
     bool insertLogEntries(const QList<data::ExtensionSwitchLogEntryPtr> &entries);
     // An entry without a name is not stored (false).
     bool insertLogEntry(const data::ExtensionSwitchLogEntryPtr &entry);
-    // The switch's rows, newest first, executed; empty when unreadable.
-    QSqlQuery logEntriesForTarget(const QString &target);
+    // The switch's rows, newest first, in pages; invalid without a database.
+    data::PagedQuery logEntriesForTarget(const QString &target);
 
 public slots:
     void configure() override {}

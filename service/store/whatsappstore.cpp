@@ -253,10 +253,10 @@ qint64 WhatsappStore::lastMessageTime(const QString &number, const QString &team
     return util::integerOf<qint64>(query.value(0), 0, util::Fraction::Truncate);
 }
 
-QSqlQuery WhatsappStore::entriesForNumber(const QString &number, const QString &team)
+data::PagedQuery WhatsappStore::entriesForNumber(const QString &number, const QString &team)
 {
     if (!database().isOpen())
-        return QSqlQuery();
+        return {};
     const QString teamCondition = team.isEmpty() ? QString() : TeamCondition;
     // The notes and annotations of the conversation's rows are taken in one
     // pass, so each row's content is parsed once for both, and kept as
@@ -294,14 +294,16 @@ QSqlQuery WhatsappStore::entriesForNumber(const QString &number, const QString &
                            "FROM items WHERE kind = 2 AND json_extract(item, '$.symbol') != 0 "
                            "ORDER BY time ASC, timeNanos ASC;")
                     .arg(NewestDisplayName.arg(QStringLiteral(":")), Rows, teamCondition);
-    QSqlQuery query = prepareQuery(sql);
-    query.bindValue(QStringLiteral(":number"), number);
+    // Read whole, in one statement: every page of a conversation would
+    // take the notes and annotations out of all its rows again (a page of
+    // 256 lines cost more than half of reading all 4,000 of a long one), and
+    // the view opens at the newest line or at a selected one, which needs
+    // the lines before it.
+    data::PagedQuery query(database(), sql, {{QStringLiteral(":number"), number}});
     if (!team.isEmpty()) {
-        query.bindValue(QStringLiteral(":team"), team);
-        query.bindValue(QStringLiteral(":below"), belowPattern(team));
+        query.bindings.append({QStringLiteral(":team"), team});
+        query.bindings.append({QStringLiteral(":below"), belowPattern(team)});
     }
-    if (!execQuery(query))
-        return QSqlQuery();
     return query;
 }
 

@@ -46,8 +46,9 @@ public:
     QString lastMessage(const QString &number, const QString &team);
     // The time of the newest message the number sent to the team, or -1.
     qint64 lastMessageTime(const QString &number, const QString &team);
-    // Messages, notes and annotations of one conversation, oldest first.
-    QSqlQuery entriesForNumber(const QString &number, const QString &team);
+    // Messages, notes and annotations of one conversation, oldest first,
+    // read at once; invalid without a database.
+    data::PagedQuery entriesForNumber(const QString &number, const QString &team);
     // Names of the unhandled rows of the number within the team; of all
     // rows when both are empty. The account journal's filter applies.
     QStringList unhandledNames(const QString &number, const QString &team);

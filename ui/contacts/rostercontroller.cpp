@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <QSqlQuery>
 
 #include "data/account.h"
 #include "data/chat/conversation.h"
@@ -281,7 +280,7 @@ void RosterController::setLogQuery(const QString &target)
 
 void RosterController::setSelectedExtensionSwitch(const QString &name)
 {
-    m_extensionSwitchLogModel->setQuery(QSqlQuery());
+    m_extensionSwitchLogModel->clear();
     if (!name.isEmpty())
         setLogQuery(name);
     else if (m_selectedExtensionSwitch)
@@ -297,7 +296,7 @@ void RosterController::setSelectedExtensionSwitch(const QString &name)
 
 void RosterController::onRefreshExtensionSwitchLogs()
 {
-    m_extensionSwitchLogModel->setQuery(QSqlQuery());
+    m_extensionSwitchLogModel->clear();
     if (m_selectedExtensionSwitch)
         setLogQuery(m_selectedExtensionSwitch->name());
 }

@@ -181,7 +181,7 @@ void WhatsappController::loadConversation(bool emptyFirst)
     if (!m_selectedEntry || !m_store)
         return;
     if (emptyFirst)
-        journal()->setQuery(QSqlQuery());
+        journal()->clear();
     journal()->setQuery(m_store->entriesForNumber(m_selectedEntry->number(),
                                                   data::resource::queuePathOf(m_selectedEntry->target())));
 }
@@ -200,7 +200,7 @@ void WhatsappController::selectEntry(const QString &name)
             clearFileTransferInfos();
         m_selectedEntry = m_store->entryByName(name);
     }
-    journal()->setQuery(QSqlQuery());
+    journal()->clear();
     if (const auto entry = m_selectedEntry) {
         const QString team = data::resource::queuePathOf(entry->target());
         const QString number = entry->number();
@@ -216,13 +216,11 @@ void WhatsappController::selectEntry(const QString &name)
             if (const auto stored = m_store->entryByName(name))
                 entry->setHandled(stored->handled());
         }
-        while (journal()->canFetchMore())
-            journal()->fetchMore();
         // One cell per row: building each row's record costs more than the
         // query on a long conversation.
         const int nameColumn = journal()->record().indexOf(QStringLiteral("name"));
         for (int row = 0; nameColumn >= 0 && row < journal()->rowCount(); ++row) {
-            if (journal()->QSqlQueryModel::data(journal()->index(row, nameColumn)).toString() == name) {
+            if (journal()->value(row, nameColumn).toString() == name) {
                 emit scrollToMessage(row);
                 break;
             }

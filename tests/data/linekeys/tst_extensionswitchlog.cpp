@@ -110,10 +110,11 @@ private slots:
         }
         {
             data::ui::ExtensionSwitchLogModel model(m_account.data());
-            model.setQuery(QSqlQuery(QStringLiteral("SELECT * FROM extensionswitch ORDER BY updated DESC"), db));
+            model.setQuery(data::PagedQuery(db, QStringLiteral("SELECT * FROM extensionswitch WHERE 1"), {},
+                                            {QStringLiteral("updated"), QStringLiteral("name")}));
             QCOMPARE(model.rowCount(), 50);
             QCOMPARE(model.roleNames(), (QHash<int, QByteArray>{{257, "extensionSwitchLog"}}));
-            QCOMPARE(model.data(model.index(0, 0), 258), model.QSqlQueryModel::data(model.index(0, 0), 258));
+            QCOMPARE(model.data(model.index(0, 0), 258), model.PagedQueryModel::data(model.index(0, 0), 258));
             QVERIFY(!model.data(model.index(50, 0), 257).isValid());
 
             QJSEngine engine;

@@ -238,13 +238,11 @@ private slots:
                 using data::ui::WhatsappJournal::WhatsappJournal;
             };
             auto *model = new Probe(account.data());
-            QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral("SELECT 'events/event-1' AS name, 'users/user-2' AS source, %1 AS time, "
-                                              "'hi' AS message UNION ALL SELECT 'events/event-2', 'x/whatsapp', %2, "
-                                              "'ho'")
-                                       .arg(now)
-                                       .arg(yesterday)));
-            model->setQuery(std::move(query));
+            model->setQuery(data::PagedQuery(db, QStringLiteral("SELECT 'events/event-1' AS name, 'users/user-2' AS "
+                                                                "source, %1 AS time, 'hi' AS message UNION ALL SELECT "
+                                                                "'events/event-2', 'x/whatsapp', %2, 'ho'")
+                                                         .arg(now)
+                                                         .arg(yesterday)));
             QCOMPARE(model->rowCount(), 2);
             QCOMPARE(model->roleNames().size(), 2);
             const auto first = model->data(model->index(0, 0), Qt::UserRole).value<WhatsappEntryQmlProxy>();
@@ -293,10 +291,7 @@ private slots:
             data::ui::WhatsappJournal model(account.data());
             model.setParent(nullptr);
             for (const Step &step : steps) {
-                QSqlQuery query(db);
-                if (!step.sql.isEmpty())
-                    QVERIFY(query.exec(step.sql));
-                model.setQuery(std::move(query));
+                model.setQuery(step.sql.isEmpty() ? data::PagedQuery() : data::PagedQuery(db, step.sql));
                 const auto entry = model.data(model.index(0, 0), data::ui::WhatsappJournal::EntryRole)
                                            .value<WhatsappEntryQmlProxy>()
                                            .item();
@@ -306,7 +301,7 @@ private slots:
                 QCOMPARE(entry->msg(), step.message);
                 QCOMPARE(int(entry->type()), step.type);
             }
-            model.setQuery(QSqlQuery());
+            model.clear();
         }
         db.close();
         db = QSqlDatabase();

@@ -540,10 +540,14 @@ private slots:
     void replayedLogAndLastActivity()
     {
         auto store = m_client.get<service::store::ExtensionSwitchStore>();
-        QSqlQuery rows = store->logEntriesForTarget(QStringLiteral("telephony/extensionswitch-4"));
+        data::PagedQueryModel rows;
+        rows.setQuery(store->logEntriesForTarget(QStringLiteral("telephony/extensionswitch-4")));
         int replayed = 0;
-        while (rows.next())
-            replayed += rows.value(QStringLiteral("name")).toString().startsWith(QLatin1String("events/event-"));
+        for (int row = 0; row < rows.rowCount(); ++row)
+            replayed += rows.record(row)
+                                .value(QStringLiteral("name"))
+                                .toString()
+                                .startsWith(QLatin1String("events/event-"));
         QCOMPARE(replayed, 3);
 
         const data::ExtensionSwitchPtr sw = qSharedPointerCast<data::ExtensionSwitch>(

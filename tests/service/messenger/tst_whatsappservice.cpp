@@ -254,7 +254,7 @@ private slots:
                  BaseTime + qint64(m_next));
         m_controller->setSelectedEntry(store()->entryByName(entries.first()->name()));
         m_controller->setAutoScroll(false);
-        m_controller->journal()->setQuery(QSqlQuery());
+        m_controller->journal()->clear();
         pushAndWait({messengerEvent(++m_next, text("while scrolled up"))});
         QCOMPARE(m_controller->journal()->rowCount(), 0);
         QCOMPARE(m_controller->lastMessage(), QStringLiteral("while scrolled up"));

@@ -57,6 +57,7 @@ private slots:
     void roleMembershipsAreReplaced();
     void unchangedRolesAreNotWrittenAgain();
     void switchLogListsNewestFirstAfterCommit();
+    void switchLogPagesReadEveryRowOnce();
 
 private:
     std::unique_ptr<StoreFixture> m_fixture;
@@ -625,10 +626,11 @@ void TestRosterStore::switchLogListsNewestFirstAfterCommit()
         QVERIFY(unit);
     }
     QCOMPARE(refreshed.count(), 1);
-    QSqlQuery rows = store->logEntriesForTarget(target);
+    data::PagedQueryModel rows;
+    rows.setQuery(store->logEntriesForTarget(target));
     QStringList order;
-    while (rows.next())
-        order.append(rows.value(QStringLiteral("name")).toString());
+    for (int row = 0; row < rows.rowCount(); ++row)
+        order.append(rows.record(row).value(QStringLiteral("name")).toString());
     QCOMPARE(order, (QStringList{"events/event-2", "events/event-3", "events/event-1"}));
     // Who switched: the empty text when nobody is known.
     QCOMPARE(m_fixture->scalar("SELECT source FROM extensionswitch WHERE name='events/event-1'"),
@@ -637,10 +639,10 @@ void TestRosterStore::switchLogListsNewestFirstAfterCommit()
              AccountName);
 
     // A row read back through the entry.
-    rows = store->logEntriesForTarget(target);
-    QVERIFY(rows.next());
+    rows.setQuery(store->logEntriesForTarget(target));
+    QVERIFY(rows.rowCount() > 0);
     std::unique_ptr<data::ExtensionSwitchLogEntry> read(
-            data::ExtensionSwitchLogEntry::fromRecord(rows.record(), m_fixture->account()));
+            data::ExtensionSwitchLogEntry::fromRecord(rows.record(0), m_fixture->account()));
     QCOMPARE(read->name(), QStringLiteral("events/event-2"));
     QVERIFY(read->state());
     QCOMPARE(read->timestamp(), QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC));
@@ -651,6 +653,44 @@ void TestRosterStore::switchLogListsNewestFirstAfterCommit()
     QVERIFY(store->insertLogEntries({data::ExtensionSwitchLogEntryPtr::create()}));
     QCOMPARE(refreshed.count(), 1);
     QCOMPARE(m_fixture->scalar("SELECT count(*) FROM extensionswitch").toInt(), 3);
+}
+
+// A log longer than a page, whose switches come three to a second: the
+// pages end inside a run of equal times, and each row is read once, newest
+// first, the rows of one time by name.
+void TestRosterStore::switchLogPagesReadEveryRowOnce()
+{
+    auto store = m_fixture->get<service::store::ExtensionSwitchStore>();
+    const QString target = QStringLiteral("extensionswitches/extensionswitch-1");
+    const int count = 2 * data::PagedQueryModel::PageSize + 100;
+    QList<data::ExtensionSwitchLogEntryPtr> entries;
+    for (int i = 0; i < count; ++i) {
+        auto entry = data::ExtensionSwitchLogEntryPtr::create();
+        entry->setName(QStringLiteral("events/event-%1").arg(i, 4, 10, QLatin1Char('0')));
+        entry->setTimestamp(QDateTime::fromSecsSinceEpoch(1700000000 + i / 3, Qt::UTC));
+        entry->setTarget(target);
+        entries.append(entry);
+    }
+    // Another switch's rows stay out.
+    auto other = data::ExtensionSwitchLogEntryPtr::create();
+    other->setName(QStringLiteral("events/other"));
+    other->setTimestamp(QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+    other->setTarget(QStringLiteral("extensionswitches/extensionswitch-2"));
+    entries.append(other);
+    QVERIFY(store->insertLogEntries(entries));
+
+    data::PagedQueryModel rows;
+    rows.setQuery(store->logEntriesForTarget(target));
+    QCOMPARE(rows.rowCount(), data::PagedQueryModel::PageSize);
+    while (rows.canFetchMore())
+        rows.fetchMore();
+    QStringList expected;
+    for (int i = count - 1; i >= 0; --i)
+        expected.append(QStringLiteral("events/event-%1").arg(i, 4, 10, QLatin1Char('0')));
+    QStringList read;
+    for (int row = 0; row < rows.rowCount(); ++row)
+        read.append(rows.record(row).value(QStringLiteral("name")).toString());
+    QCOMPARE(read, expected);
 }
 
 QTEST_MAIN(TestRosterStore)

@@ -112,6 +112,33 @@ Item {
             verify(body.text.indexOf("<img") < 0, body.text)
         }
 
+        // A line past the model's first page of a long conversation:
+        // selecting it scrolls the view to it.
+        function test_selectedLineOfALongConversationShown() {
+            const number = "+48" + Date.now()
+            let selected = ""
+            for (let i = 0; i < 300; ++i) {
+                const name = TestHelper.addMessage({ "number": number, "msg": "line " + i })
+                if (i === 280)
+                    selected = name
+            }
+            const view = createTemporaryObject(detailsComponent, root)
+            TestHelper.selectEntry(selected)
+            compare(scrollSpy.count, 1)
+            compare(scrollSpy.signalArguments[0][0], 280)
+            compare(view.list.count, 300)
+            tryVerify(() => {
+                const bodies = findAllNamed(view.list.contentItem, "whatsappBody", [])
+                for (let i = 0; i < bodies.length; ++i) {
+                    const body = bodies[i]
+                    const top = body.mapToItem(view.list, 0, 0).y
+                    if (body.getText(0, body.length) === "line 280" && top >= 0 && top < view.list.height)
+                        return true
+                }
+                return false
+            }, 10000)
+        }
+
         // The template link of a delivery error opens the popup for the
         // line's number and sets the line's team.
         function test_templateLinkOpensThePopup() {

@@ -424,6 +424,32 @@ Item {
             tryVerify(() => list.atYEnd, 5000)
         }
 
+        // A conversation longer than a page of the model: the wheel takes
+        // the list back to its first message and forward again to the
+        // newest.
+        function test_longConversationWheeledToItsStartAndEnd() {
+            TestHelper.addMessages(anna, 600)
+            const view = open(anna)
+            const list = view.chatView.chatList.listView
+            const model = account.conversation.messageModel
+            tryVerify(() => list.count > 0 && list.atYEnd, 5000)
+            tryVerify(() => rowOf(view, "events/bulk-user-2-599") !== null, 5000)
+            const wheelUntil = (delta, done) => tryVerify(() => {
+                mouseWheel(list, list.width / 2, list.height / 2, 0, delta)
+                return done()
+            }, 30000)
+            // The conversation's oldest row, whichever test wrote it, is the
+            // last one the model reads.
+            const oldest = () => model.data(model.index(model.rowCount() - 1, 0), 257).eventId
+            const allRead = () => !model.canFetchMore(model.index(-1, -1))
+            wheelUntil(1200, () => list.atYBeginning && allRead() && rowOf(view, oldest()) !== null)
+            verify(list.count >= 600, list.count)
+            compare(list.count, model.rowCount())
+            compare(model.autoUpdate, false)
+            verify(rowOf(view, "events/bulk-user-2-0") !== null || oldest() !== "events/bulk-user-2-0")
+            wheelUntil(-1200, () => list.atYEnd && rowOf(view, "events/bulk-user-2-599") !== null)
+        }
+
         function flick(item, x, y, dx, dy) {
             mousePress(item, x, y)
             for (let i = 1; i <= 10; ++i)
