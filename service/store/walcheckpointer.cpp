@@ -4,6 +4,7 @@
 #include <QSqlDriver>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +13,7 @@
 #include <pthread.h>
 #include <sqlite3.h>
 #include <thread>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcWalCheckpointer, "service.store.WalCheckpointer")
 
@@ -25,9 +27,18 @@ using Clock = std::chrono::steady_clock;
 // found it not yet empty: commits reach the file soon after a burst, and a
 // burst does not pay a sync per commit.
 constexpr std::chrono::milliseconds QuietDelay{2000};
-// How far the log may grow past its limit before the committing connection
-// copies it back itself (the worker failed or cannot keep up).
+// How many pages of the log the worker may leave uncopied, in multiples of
+// the limit, before a commit copies the log back itself: the worker cannot
+// keep up. Judged by the log before the commit, which the worker has had the
+// time to copy: a single large commit is left to the worker, and so is a
+// log it has copied but that cannot start again from its beginning (during
+// a burst, each pass ends with the commits made while it ran still to copy),
+// where a copy in the commit would only sync the same files on this thread.
 constexpr int BehindFactor = 8;
+// The longest log, in multiples of the limit, whatever the worker copied: a
+// copy in the commit, with no other writer, copies all of it, and the log
+// starts again from its beginning with the next commit.
+constexpr int CeilingFactor = 64;
 
 } // namespace
 
@@ -52,8 +63,15 @@ public:
     {
         if (m_failed.load(std::memory_order_relaxed))
             return pages >= m_pages;
-        if (pages >= m_pages * BehindFactor) {
-            qCInfo(lcWalCheckpointer) << "The write-ahead log has" << pages << "pages, copied back in the commit";
+        // Pages of the log before this commit not yet copied; a count of
+        // copied pages larger than that is of a longer log before it
+        // started again.
+        const int before = std::exchange(m_committedPages, pages);
+        const int copied = m_copied.load(std::memory_order_relaxed);
+        const int behind = copied <= before ? before - copied : before;
+        if (behind >= m_pages * BehindFactor || pages >= m_pages * CeilingFactor) {
+            qCInfo(lcWalCheckpointer) << "The write-ahead log has" << pages << "pages," << behind
+                                      << "not copied: copied back in the commit";
             return true;
         }
         bool wake = false;
@@ -72,7 +90,11 @@ public:
         return false;
     }
 
+    // After a checkpoint of the committing connection.
+    void copiedInCommit(int pages) { m_copied.store(std::max(pages, 0), std::memory_order_relaxed); }
+
     int completed() const { return m_completed.load(); }
+    int copied() const { return m_copied.load(); }
 
 private:
     void run()
@@ -147,6 +169,7 @@ private:
                 qCWarning(lcWalCheckpointer) << "Checkpoint failed:" << sqlite3_errmsg(db);
             return Outcome::Complete;
         }
+        m_copied.store(std::max(copied, 0), std::memory_order_relaxed);
         if (logPages <= 0 || copied == logPages) {
             ++m_completed;
             m_lastCopied = -1;
@@ -166,6 +189,10 @@ private:
     std::optional<Clock::time_point> m_quietDeadline;
     std::atomic<bool> m_failed{false};
     std::atomic<int> m_completed{0};
+    // Pages of the log the last checkpoint left copied.
+    std::atomic<int> m_copied{0};
+    // Pages in the log after the last commit (committing thread).
+    int m_committedPages = 0;
     // Pages of the log copied by the last incomplete checkpoint (worker).
     int m_lastCopied = -1;
     // Last: starts once everything above is there.
@@ -209,11 +236,19 @@ int WalCheckpointer::completedCheckpoints() const
     return m_worker->completed();
 }
 
+int WalCheckpointer::copiedPages() const
+{
+    return m_worker->copied();
+}
+
 int WalCheckpointer::onCommit(void *context, sqlite3 *db, const char *name, int pages)
 {
     auto *self = static_cast<WalCheckpointer *>(context);
-    if (self->m_worker->committed(pages))
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (self->m_worker->committed(pages)) {
+        int copied = 0;
+        if (sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied) == SQLITE_OK)
+            self->m_worker->copiedInCommit(copied);
+    }
     return SQLITE_OK;
 }
 

@@ -22,8 +22,9 @@ namespace service::store {
 // otherwise, so that commits reach the file soon after a burst. The worker
 // syncs like the store's own connection (synchronous=NORMAL): the log before
 // its pages are copied, the file after. Should the worker fall behind by
-// far, or not open at all, the committing connection checkpoints itself
-// again, as SQLite would: the log stays bounded in every case.
+// far, or not open at all, or the log grow very long while it copies, the
+// committing connection checkpoints itself again, as SQLite would: the log
+// stays bounded in every case.
 //
 // The attached connection must outlive the checkpointer or be detached
 // before it closes: the commit hook points at it.
@@ -46,6 +47,8 @@ public:
     // Checkpoints the worker finished with every page of the log copied,
     // since the start.
     int completedCheckpoints() const;
+    // Pages of the log the worker's last checkpoint left copied.
+    int copiedPages() const;
 
 private:
     class Worker;

@@ -32,6 +32,38 @@ int rowsInFileAlone(const QString &path)
     return rows;
 }
 
+// The messages of the commits that copied the log back themselves, while
+// one of these lives.
+class CommitCopies
+{
+public:
+    CommitCopies() { s_previous = qInstallMessageHandler(&CommitCopies::handle); }
+    ~CommitCopies() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (text.contains(QLatin1String("copied back in the commit")))
+            ++s_count;
+        else if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline int s_count = 0;
+};
+
+// Inserts rows of about a page each in one commit.
+void commitRows(QSqlDatabase &db, int rows)
+{
+    QSqlQuery insert(db);
+    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO blobs (data) VALUES (randomblob(3000))")));
+    QVERIFY(db.transaction());
+    for (int i = 0; i < rows; ++i)
+        QVERIFY(insert.exec());
+    QVERIFY(db.commit());
+}
+
 } // namespace
 
 class TestWalCheckpointer : public QObject
@@ -44,6 +76,7 @@ private slots:
     void commitsReachTheFile_data();
     void commitsReachTheFile();
     void otherConnectionsKeepTheirTransactions();
+    void copiedLogLeftToTheWorker();
 
 private:
     QTemporaryDir m_dir;
@@ -74,8 +107,8 @@ void TestWalCheckpointer::cleanup()
 
 // A commit of the attached connection reaches the file without copying the
 // log itself: the worker copies a short log a moment after the commit and a
-// long one at once, and the commit copies only a log that the worker has
-// let grow far past its limit.
+// long one at once, even one of a single commit far past the limit; the
+// commit copies only a log past the longest the worker may leave.
 void TestWalCheckpointer::commitsReachTheFile_data()
 {
     QTest::addColumn<int>("limit");
@@ -84,7 +117,8 @@ void TestWalCheckpointer::commitsReachTheFile_data()
 
     QTest::newRow("short-log") << 1000 << 5 << false;
     QTest::newRow("past-the-limit") << 20 << 40 << false;
-    QTest::newRow("far-past-the-limit") << 20 << 400 << true;
+    QTest::newRow("far-past-the-limit") << 20 << 400 << false;
+    QTest::newRow("past-the-longest-log") << 20 << 1400 << true;
 }
 
 void TestWalCheckpointer::commitsReachTheFile()
@@ -161,6 +195,61 @@ void TestWalCheckpointer::otherConnectionsKeepTheirTransactions()
         other.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    checkpointer.detach();
+}
+
+// A log the worker has copied but that cannot start again from its
+// beginning (a reader still holds the pages it read, as happens during a
+// burst of commits) is left long to the worker; a commit copies it itself
+// only once the worker left far more than the limit uncopied.
+void TestWalCheckpointer::copiedLogLeftToTheWorker()
+{
+    const int limit = 20;
+    QSqlDatabase db = QSqlDatabase::database(QStringLiteral("writer"));
+    WalCheckpointer checkpointer(m_path, limit);
+    QVERIFY(checkpointer.attach(db));
+    CommitCopies copies;
+    {
+        QSqlDatabase first = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("first"));
+        QSqlDatabase second = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("second"));
+        for (QSqlDatabase *reader : {&first, &second}) {
+            reader->setDatabaseName(m_path);
+            QVERIFY(reader->open());
+        }
+        // The first reader, on the empty log, keeps the worker from copying
+        // while the second starts on the first hundred pages.
+        QSqlQuery early(first);
+        QVERIFY(early.exec(QStringLiteral("BEGIN")));
+        QVERIFY(early.exec(QStringLiteral("SELECT count(*) FROM blobs")) && early.next());
+        early.finish();
+        commitRows(db, 100);
+        QSqlQuery late(second);
+        QVERIFY(late.exec(QStringLiteral("BEGIN")));
+        QVERIFY(late.exec(QStringLiteral("SELECT count(*) FROM blobs")) && late.next());
+        QCOMPARE(late.value(0).toInt(), 100);
+        late.finish();
+        QVERIFY(early.exec(QStringLiteral("COMMIT")));
+        // The worker copies what the second reader read, and no more (the
+        // pages the next commits change again stay in the log).
+        commitRows(db, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(checkpointer.copiedPages() >= 100, 15000);
+
+        // Past eight times the limit, but most of it copied.
+        commitRows(db, 70);
+        commitRows(db, 1);
+        QCOMPARE(copies.count(), 0);
+        // Far more than that left uncopied: the next commit copies it.
+        commitRows(db, 100);
+        QCOMPARE(copies.count(), 0);
+        commitRows(db, 1);
+        QCOMPARE(copies.count(), 1);
+
+        QVERIFY(late.exec(QStringLiteral("COMMIT")));
+        first.close();
+        second.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("first"));
+    QSqlDatabase::removeDatabase(QStringLiteral("second"));
     checkpointer.detach();
 }
 
