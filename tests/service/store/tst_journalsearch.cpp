@@ -57,23 +57,25 @@ Options options(const QString &optionText)
     return o;
 }
 
-QStringList namesOf(QSqlQuery &&query)
+// The "name" of every row, sorted: of a statement or of a list's pages.
+template<typename Rows> QStringList sortedNames(Rows &rows)
 {
     QStringList names;
-    while (query.next())
-        names.append(query.value(QStringLiteral("name")).toString());
+    while (rows.next())
+        names.append(rows.value(QStringLiteral("name")).toString());
     names.sort();
     return names;
 }
 
+QStringList namesOf(QSqlQuery &&query)
+{
+    return sortedNames(query);
+}
+
 QStringList namesOf(data::PagedQuery paged)
 {
-    journaltest::Rows query(std::move(paged));
-    QStringList names;
-    while (query.next())
-        names.append(query.value(QStringLiteral("name")).toString());
-    names.sort();
-    return names;
+    journaltest::Rows rows(std::move(paged));
+    return sortedNames(rows);
 }
 
 } // namespace
