@@ -46,6 +46,7 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
             {960, unconfirmedTextTable960},
             {970, dropDuplicateKeyIndexes970},
             {980, journalSearchBoundedMerges980},
+            {990, dropDuplicateKeyIndexes990},
     };
 }
 

@@ -648,4 +648,17 @@ int dropDuplicateKeyIndexes970(MigrationContext &context)
     return Done;
 }
 
+// Two more indexes held keys that a primary key's index holds already: the
+// messenger rows' names (the primary key itself) and the roster ids of the
+// role members (the leading column of the primary key on roster and role),
+// so that their lookups find the same rows through the key's index.
+int dropDuplicateKeyIndexes990(MigrationContext &context)
+{
+    for (const char *index : {"Idx_whatsapp_name", "Idx_rosterrole_roster_id"}) {
+        if (!execSql(context.db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index))))
+            return Failed;
+    }
+    return Done;
+}
+
 } // namespace vx::migration::steps

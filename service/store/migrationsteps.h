@@ -27,6 +27,7 @@ int unconfirmedTextTable960(MigrationContext &context);
 int voicemailTranscriptions370(MigrationContext &context);
 int queryIndexes380(MigrationContext &context);
 int dropDuplicateKeyIndexes970(MigrationContext &context);
+int dropDuplicateKeyIndexes990(MigrationContext &context);
 
 // Folds the legacy "actions~..." program and URL actions into
 // "client~actions"; 2 when there is none.

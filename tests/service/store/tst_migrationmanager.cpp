@@ -19,7 +19,7 @@ using namespace storetest;
 
 namespace {
 const QList<int> AllSteps = {200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340,
-                             360, 370, 380, 900, 910, 920, 930, 940, 950, 960, 970, 980};
+                             360, 370, 380, 900, 910, 920, 930, 940, 950, 960, 970, 980, 990};
 
 QJsonObject jsonObject(const QVariant &value)
 {
@@ -166,10 +166,29 @@ void TestMigrationManager::keyLookupsSearchTheKeysIndex_data()
     QTest::newRow("entry updated") << "UPDATE journal SET handled = 1 WHERE name = 'j'" << entry;
     QTest::newRow("entry by name or record")
             << "SELECT annotations FROM journal WHERE name = 'j' OR record = 'j'" << entry;
+    const QString line = QStringLiteral("SEARCH whatsapp USING INDEX sqlite_autoindex_whatsapp_1 (name=?)");
+    QTest::newRow("messenger line by name") << "SELECT content FROM whatsapp WHERE name = 'w'" << line;
+    QTest::newRow("messenger line updated") << "UPDATE whatsapp SET handled = 1 WHERE name = 'w'" << line;
+    QTest::newRow("messenger line with its profile name")
+            << "SELECT name, (SELECT displayName FROM whatsapp AS w1 WHERE w1.number = w2.number AND displayName IS "
+               "NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1) FROM whatsapp AS w2 WHERE name = 'w'"
+            << "SEARCH w2 USING INDEX sqlite_autoindex_whatsapp_1 (name=?)";
+    const QString member =
+            QStringLiteral("SEARCH rosterrole USING %1INDEX sqlite_autoindex_rosterrole_1 (roster_id=?)");
+    const QString contact = QStringLiteral("(SELECT id FROM roster WHERE name = 'c')");
+    QTest::newRow("roles of a contact")
+            << "SELECT role.name FROM role INNER JOIN rosterrole ON role.id = rosterrole.role_id WHERE "
+               "rosterrole.roster_id = "
+                       + contact
+            << member.arg("COVERING ");
+    QTest::newRow("contact left its roles") << "DELETE FROM rosterrole WHERE roster_id = " + contact << member.arg("");
+    QTest::newRow("members of a role deleted") << "DELETE FROM rosterrole WHERE role_id = 3"
+                                               << "SEARCH rosterrole USING INDEX Idx_rosterrole_role_id (role_id=?)";
 }
 
-// The lookups by a message's event id and an entry's name search the unique
-// key's own index, on a new database and on a migrated one alike.
+// The lookups by a message's event id, an entry's or a messenger line's name
+// and a contact's roles search the key's own index, on a new database and on
+// a migrated one alike.
 void TestMigrationManager::keyLookupsSearchTheKeysIndex()
 {
     QFETCH(QString, sql);
