@@ -3,6 +3,11 @@
 #include <QLoggingCategory>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlResult>
+#include <QStringDecoder>
+
+#include <cstring>
+#include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcPagedQueryModel, "data.PagedQueryModel")
 
@@ -14,6 +19,78 @@ QString keyPlaceholder(qsizetype i)
 {
     return QStringLiteral(":pageKey%1").arg(i);
 }
+
+// The SQLite statement under a query of Qt's SQLite driver; none for
+// another driver.
+sqlite3_stmt *nativeStatement(const QSqlQuery &query)
+{
+    const QSqlResult *result = query.result();
+    const QVariant handle = result ? result->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt *const *>(handle.constData());
+}
+
+// Reads the columns of a statement's rows as Qt's SQLite driver hands them
+// out: NULL as a null text, numbers by the query's precision policy, text
+// as the UTF-16 that SQLite makes of it. Text that is valid UTF-8 (all but
+// what was never written as text) is decoded here, which costs a fraction
+// of SQLite's own conversion; SQLite converts the rest.
+class NativeColumns
+{
+public:
+    NativeColumns(sqlite3_stmt *statement, QSql::NumericalPrecisionPolicy precision)
+        : m_statement(statement), m_precision(precision)
+    {}
+
+    QVariant value(int column)
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                              sqlite3_column_bytes(m_statement, column));
+        case SQLITE_INTEGER:
+            return qint64(sqlite3_column_int64(m_statement, column));
+        case SQLITE_FLOAT:
+            switch (m_precision) {
+            case QSql::LowPrecisionInt32:
+                return sqlite3_column_int(m_statement, column);
+            case QSql::LowPrecisionInt64:
+                return qint64(sqlite3_column_int64(m_statement, column));
+            default:
+                return sqlite3_column_double(m_statement, column);
+            }
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        default:
+            return text(column);
+        }
+    }
+
+private:
+    QString text(int column)
+    {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        const int size = sqlite3_column_bytes(m_statement, column);
+        QString decoded = m_utf8.decode(QByteArrayView(bytes, size));
+        // SQLite reads the noncharacters U+FFFE and U+FFFF (EF BF BE, EF
+        // BF BF) as U+FFFD, where UTF-8 itself keeps them.
+        const auto noncharacter = [&decoded] {
+            return decoded.contains(QChar(0xfffe)) || decoded.contains(QChar(0xffff));
+        };
+        if (!m_utf8.hasError() && !(std::memchr(bytes, 0xef, size_t(size)) && noncharacter()))
+            return decoded;
+        m_utf8.resetState();
+        const auto *units = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
+        return QString(units, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar)));
+    }
+
+    sqlite3_stmt *m_statement;
+    QSql::NumericalPrecisionPolicy m_precision;
+    // Keeps a leading byte order mark, as SQLite does.
+    QStringDecoder m_utf8{QStringConverter::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
+};
 
 } // namespace
 
@@ -106,10 +183,41 @@ bool PagedQueryModel::readPage(QList<QVariant> &values, int &rows)
     const int columns = m_layout.count();
     rows = 0;
     // Read to the end: the statement is reset there, and its snapshot let go.
-    while (statement.next()) {
+    // The first row comes through the driver, the others straight from the
+    // statement under it: the driver copies each row into a cache of its
+    // own before it hands out a value, which costs about as much as the
+    // values themselves.
+    if (statement.next()) {
         for (int i = 0; i < columns; ++i)
             values.append(statement.value(i));
         ++rows;
+        if (sqlite3_stmt *native = nativeStatement(statement)) {
+            NativeColumns row(native, statement.numericalPrecisionPolicy());
+            int step = SQLITE_ROW;
+            while ((step = sqlite3_step(native)) == SQLITE_ROW) {
+                for (int i = 0; i < columns; ++i)
+                    values.append(row.value(i));
+                ++rows;
+            }
+            if (step != SQLITE_DONE) {
+                // The rows before the failure stay, as they do when the
+                // driver reads them.
+                m_error = QSqlError(QStringLiteral("Unable to fetch row"),
+                                    QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(native))),
+                                    QSqlError::ConnectionError, QString::number(step));
+                qCWarning(lcPagedQueryModel).noquote() << "A list's page was read in part:" << m_error.text();
+            }
+        } else {
+            while (statement.next()) {
+                for (int i = 0; i < columns; ++i)
+                    values.append(statement.value(i));
+                ++rows;
+            }
+            if (statement.lastError().isValid()) {
+                m_error = statement.lastError();
+                qCWarning(lcPagedQueryModel).noquote() << "A list's page was read in part:" << m_error.text();
+            }
+        }
     }
     statement.finish();
     m_more = paged && !m_keyColumns.isEmpty() && rows == PageSize;

@@ -77,7 +77,8 @@ public:
     QSqlRecord record() const { return m_layout; }
     // The row's columns and values; the layout alone for a row not read.
     QSqlRecord record(int row) const;
-    // The failure of the last page's statement; none after a success.
+    // The failure of the last page's statement, also one after some of its
+    // rows (those rows stay); none after a success.
     QSqlError lastError() const { return m_error; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
