@@ -243,8 +243,6 @@ void JournalService::onTranscriptionEvents(QList<Event> &events)
         const QString record = QString::fromStdString(message.record());
         const QDateTime time = eventTime(event);
 
-        const auto type = m_journalStore->transcriptionTypeByRecord(record);
-
         QString text;
         auto result = data::JournalAnnotation::ResultFailure;
         const QString transcription = QString::fromStdString(message.transcription());
@@ -270,10 +268,10 @@ void JournalService::onTranscriptionEvents(QList<Event> &events)
         annotation->setTime(time);
         annotation->setText(text);
         annotation->setSegmentIndex(message.segment_index());
-        annotation->setType(type);
+        // The record's rows are read once for the type and the write.
+        annotation->setType(m_journalStore->writeTranscriptionByRecord(
+                record, authorPath, text, result, message.segment_index(), time.toMSecsSinceEpoch()));
         byName[name].append(annotation);
-        m_journalStore->updateTranscriptionByRecord(record, authorPath, text, result, message.segment_index(),
-                                                    time.toMSecsSinceEpoch(), type);
     }
 
     storeAnnotations(byName, m_journalController->selectedEntry());

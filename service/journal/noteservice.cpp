@@ -201,11 +201,12 @@ void NoteService::onJournalAnnotationEvents(QList<Event> &events)
     QSet<QString> journalKeys;
     for (const QString &key : std::as_const(marks.keys)) {
         const Annotations list = marks.lists.value(key);
-        bool isWhatsapp = false;
-        // Nothing is marked for a key without a row of its own.
-        if (!m_noteStore->appendAnnotations(key, list, isWhatsapp))
-            continue;
         const qint64 handled = list.last()->handled();
+        bool isWhatsapp = false;
+        // Nothing is marked for a key without a row of its own; the journal
+        // rows of the record take the handled value with their marks.
+        if (!m_noteStore->appendReadMarks(key, list, handled, isWhatsapp))
+            continue;
         if (isWhatsapp) {
             messengerWritten = true;
             m_whatsappStore->setHandled(key, handled);
@@ -215,7 +216,6 @@ void NoteService::onJournalAnnotationEvents(QList<Event> &events)
             }
         } else {
             journalKeys.insert(key);
-            m_journalStore->updateHandledByRecord(key, handled);
             if (const auto selected = m_journalController->selectedEntry(); selected && selected->record == key)
                 selected->setHandled(handled);
         }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "data/journal/journalannotation.h"
 #include "data/journal/journalentry.h"
 #include "data/journal/journalfilteroptions.h"
@@ -94,6 +96,14 @@ public:
     bool updateAnnotationsByRecord(const QString &record, const QList<data::JournalAnnotationPtr> &annotations);
     bool updateTranscriptionByRecord(const QString &record, const QString &author, const QString &transcription,
                                      int transcriptionResult, qint64 segmentIndex, qint64 timeStamp, int type);
+    // The segment written as updateTranscriptionByRecord does, with the
+    // type transcriptionTypeByRecord gives, read with the record's rows; the
+    // type is returned (also when the record has no row to write to).
+    data::JournalAnnotation::TranscriptionType writeTranscriptionByRecord(const QString &record,
+                                                                          const QString &author,
+                                                                          const QString &transcription,
+                                                                          int transcriptionResult,
+                                                                          qint64 segmentIndex, qint64 timeStamp);
     bool updateNoteByEventId(const QString &eventId, const QString &text, int symbol);
     bool updateLabelsByEventId(const QString &eventId, const QList<data::LabelPtr> &labels);
     bool removeLabelsByEventId(const QString &eventId, const QStringList &displayNames);
@@ -122,6 +132,11 @@ signals:
 
 private:
     data::ui::JournalFilterOptions globalFilterOptions() const;
+    // updateTranscriptionByRecord with the given type, or with the type of
+    // the record's first row when there is none; that type goes to `found`.
+    bool writeTranscription(const QString &record, const QString &author, const QString &transcription,
+                            int transcriptionResult, qint64 segmentIndex, qint64 timeStamp, std::optional<int> type,
+                            data::JournalAnnotation::TranscriptionType *found);
     data::JournalEntryPtr singleEntry(const QString &sql, const QString &placeholder, const QString &value);
     int count(const QString &sql, const QList<QPair<QString, QVariant>> &bindings, const QString &warning);
     bool writeLabels(const QString &eventId, const std::function<void(QJsonObject &)> &change, const char *failure);

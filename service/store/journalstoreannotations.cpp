@@ -121,28 +121,31 @@ bool JournalStore::updateAnnotationByEventId(const QString &name, const QList<da
 {
     if (annotations.isEmpty())
         return true;
-    QSqlQuery select = prepareQuery(QStringLiteral("SELECT annotations FROM journal WHERE name=:name;"));
-    select.bindValue(QStringLiteral(":name"), name);
+    // Runs for every batch of transcriptions and notes: both statements
+    // are kept.
+    QSqlQuery &select = cachedQuery(QStringLiteral("SELECT annotations FROM journal WHERE name = ?"));
+    select.bindValue(0, name);
     if (!execQuery(select)) {
         qCDebug(lcJournalStore) << "Failed to get annotations from journal:" << name;
+        select.finish();
         return false;
     }
+    const bool found = select.next();
+    const QString stored = found ? select.value(0).toString() : QString();
+    select.finish();
     auto unit = transaction();
-    if (!select.next())
+    if (!found)
         return markSuccess(unit);
 
-    auto document = storedDocument(select.value(0).toString());
-    select.finish();
+    auto document = storedDocument(stored);
     if (!document) {
         qCWarning(lcJournalStore) << "Invalid annotations JSON format" << name;
         return markSuccess(unit);
     }
     appendAnnotations(*document, annotations, true);
 
-    QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET annotations=:annotations WHERE name=:name;"));
-    update.bindValue(QStringLiteral(":annotations"), indented(*document));
-    update.bindValue(QStringLiteral(":name"), name);
-    if (!execQuery(update)) {
+    QSqlQuery &update = cachedQuery(QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ?"));
+    if (!execBound(update, {indented(*document), name})) {
         qCCritical(lcJournalStore) << "updateAnnotationByEventId failed";
         return false;
     }
@@ -187,14 +190,50 @@ bool JournalStore::updateTranscriptionByRecord(const QString &record, const QStr
                                                const QString &transcription, int transcriptionResult,
                                                qint64 segmentIndex, qint64 timeStamp, int type)
 {
+    return writeTranscription(record, author, transcription, transcriptionResult, segmentIndex, timeStamp, type,
+                              nullptr);
+}
+
+data::JournalAnnotation::TranscriptionType
+JournalStore::writeTranscriptionByRecord(const QString &record, const QString &author, const QString &transcription,
+                                         int transcriptionResult, qint64 segmentIndex, qint64 timeStamp)
+{
+    // No row has an empty record to write to, but the type is still that
+    // of the first row without one.
+    if (record.isEmpty())
+        return transcriptionTypeByRecord(record);
+    auto type = data::JournalAnnotation::NotSet;
+    writeTranscription(record, author, transcription, transcriptionResult, segmentIndex, timeStamp, std::nullopt,
+                       &type);
+    return type;
+}
+
+bool JournalStore::writeTranscription(const QString &record, const QString &author, const QString &transcription,
+                                      int transcriptionResult, qint64 segmentIndex, qint64 timeStamp,
+                                      std::optional<int> type, data::JournalAnnotation::TranscriptionType *found)
+{
     if (record.isEmpty())
         return false;
-    QSqlQuery &select = cachedQuery(QStringLiteral("SELECT name, annotations FROM journal WHERE record = :record"));
-    select.bindValue(QStringLiteral(":record"), record);
+    // The rows in the order of their rowids: the first one tells the type.
+    QSqlQuery &select = cachedQuery(QStringLiteral(
+            "SELECT name, annotations, voicemailId, recordId FROM journal WHERE record = ? ORDER BY rowid"));
+    select.bindValue(0, record);
     QList<QPair<QString, QString>> rows;
-    if (execQuery(select))
-        rows = takeNamedDocuments(select);
+    auto firstType = data::JournalAnnotation::NotSet;
+    if (execQuery(select)) {
+        while (select.next()) {
+            if (rows.isEmpty()) {
+                if (!select.value(2).toString().isEmpty())
+                    firstType = data::JournalAnnotation::Voicemail;
+                else if (!select.value(3).toString().isEmpty())
+                    firstType = data::JournalAnnotation::Recording;
+            }
+            rows.append({select.value(0).toString(), select.value(1).toString()});
+        }
+    }
     select.finish();
+    if (found)
+        *found = firstType;
     if (rows.isEmpty()) {
         qCDebug(lcJournalStore) << "Failed to fetch existing annotations for record:" << record;
         return false;
@@ -208,7 +247,7 @@ bool JournalStore::updateTranscriptionByRecord(const QString &record, const QStr
             {QStringLiteral("transcriptionResult"), transcriptionResult},
             {QStringLiteral("segmentIndex"), double(segmentIndex)},
             {QStringLiteral("timeStamp"), double(timeStamp)},
-            {QStringLiteral("type"), type},
+            {QStringLiteral("type"), type.value_or(int(firstType))},
     };
     // Every row of the call keeps its own notes and annotations; only the
     // segments are shared.

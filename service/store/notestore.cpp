@@ -159,11 +159,17 @@ bool NoteStore::appendAnnotations(const QString &key, const QList<data::JournalA
     return append(key, annotations, isWhatsapp, journalsql::AnnotationsKey);
 }
 
+bool NoteStore::appendReadMarks(const QString &key, const QList<data::JournalAnnotationPtr> &annotations,
+                                qint64 handled, bool &isWhatsapp)
+{
+    return append(key, annotations, isWhatsapp, journalsql::AnnotationsKey, handled);
+}
+
 // Each matching row gets its own stored object plus the new elements,
 // written back by its name, so that rows of one record never take over each
 // other's history.
 bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPtr> &annotations, bool &isWhatsapp,
-                       const QString &member)
+                       const QString &member, std::optional<qint64> handled)
 {
     if (annotations.isEmpty())
         return true;
@@ -191,18 +197,35 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
     }
     auto unit = transaction();
     isWhatsapp = std::get<2>(rows.first());
+    // The rows found by record are the ones that take the handled value: it
+    // goes with their marks. Any other key's rows are by name, and the
+    // record's rows take it in a statement of their own.
+    const bool handledWithMarks = handled && byRecord && !isWhatsapp;
     const QString update =
-            isWhatsapp ? QStringLiteral("UPDATE whatsapp SET content = ? WHERE name = ?;")
-            : byRecord ? QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ? AND annotatable = 1;")
-                       : QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ?;");
+            isWhatsapp         ? QStringLiteral("UPDATE whatsapp SET content = ? WHERE name = ?;")
+            : handledWithMarks ? QStringLiteral("UPDATE journal SET annotations = ?, handled = ? WHERE name = ? AND "
+                                                "annotatable = 1;")
+            : byRecord         ? QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ? AND annotatable = 1;")
+                               : QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ?;");
     QSqlQuery &query = cachedQuery(update);
+    bool allMarked = true;
     for (const auto &[name, stored, messenger] : std::as_const(rows)) {
         if (messenger != isWhatsapp)
             continue;
         const auto object = withAppended(stored, member, annotations);
-        if (!object)
+        if (!object) {
+            allMarked = false;
             continue; // not a JSON object: left as it is
-        if (!execBound(query, {serialised(*object), name}))
+        }
+        const bool written = handledWithMarks ? execBound(query, {serialised(*object), *handled, name})
+                                              : execBound(query, {serialised(*object), name});
+        if (!written)
+            return false;
+    }
+    if (handled && !isWhatsapp && !key.isEmpty() && (!handledWithMarks || !allMarked)) {
+        QSqlQuery &byRecordOnly =
+                cachedQuery(QStringLiteral("UPDATE journal SET handled = ? WHERE record = ? AND annotatable = 1;"));
+        if (!execBound(byRecordOnly, {*handled, key}))
             return false;
     }
     markSuccess(unit);

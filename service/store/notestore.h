@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -30,6 +32,11 @@ public:
     // left alone when no row matched.
     bool appendNotes(const QString &key, const QList<data::JournalAnnotationPtr> &annotations, bool &isWhatsapp);
     bool appendAnnotations(const QString &key, const QList<data::JournalAnnotationPtr> &annotations, bool &isWhatsapp);
+    // appendAnnotations for read marks: the journal rows of the record `key`
+    // that can be annotated also take `handled` (the messenger row's value
+    // is the caller's to set), in the same statement as their marks.
+    bool appendReadMarks(const QString &key, const QList<data::JournalAnnotationPtr> &annotations, qint64 handled,
+                         bool &isWhatsapp);
     // Marks every unhandled messenger row and annotatable journal row up to
     // the event as handled at `time`, with one read mark per journal row and
     // per messenger number.
@@ -37,7 +44,7 @@ public:
 
 private:
     bool append(const QString &key, const QList<data::JournalAnnotationPtr> &annotations, bool &isWhatsapp,
-                const QString &member);
+                const QString &member, std::optional<qint64> handled = std::nullopt);
 };
 
 } // namespace service::store

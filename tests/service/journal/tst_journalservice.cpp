@@ -310,6 +310,72 @@ private slots:
         Q_UNUSED(row)
     }
 
+    // A transcription's type is the call's: a voicemail, a recording, or
+    // neither, told by the record's first row; every row of the record
+    // stores that type in its segment and the selected entry shows it.
+    void transcriptionTypeFollowsTheRecordsFirstRow_data()
+    {
+        QTest::addColumn<QStringList>("first"); // voicemail id, record id
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<int>("type");
+        QTest::newRow("voicemail") << QStringList{"vm-1", ""} << QStringList{"", "rec-9"}
+                                   << int(data::JournalAnnotation::Voicemail);
+        QTest::newRow("recording") << QStringList{"", "rec-1"} << QStringList{"vm-9", ""}
+                                   << int(data::JournalAnnotation::Recording);
+        QTest::newRow("neither") << QStringList{"", ""} << QStringList{"vm-9", "rec-9"}
+                                 << int(data::JournalAnnotation::NotSet);
+    }
+
+    void transcriptionTypeFollowsTheRecordsFirstRow()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(int, type);
+        QList<Event> entries{liveEntry(), liveEntry()};
+        const std::string record = entries.first().payload().call_journalentry().record();
+        for (int i = 0; i < 2; ++i) {
+            auto *entry = entries[i].mutable_payload()->mutable_call_journalentry();
+            entry->set_record(record);
+            entry->set_voicemailid((i == 0 ? first : second).at(0).toStdString());
+            entry->set_recordid((i == 0 ? first : second).at(1).toStdString());
+        }
+        const QString name = QString::fromStdString(entries.first().name());
+        const QString later = QString::fromStdString(entries.last().name());
+        pushAndWait(entries, later);
+        m_controller->setSelectedEntry(store()->entryByEventId(name));
+
+        Event event;
+        event.set_name(entries.first().name());
+        event.set_target("users/user-1");
+        *event.mutable_update_time() = vx::proto::timestampFromMSecs((BaseTime + 6) * 1000);
+        auto *transcription = event.mutable_payload()->mutable_call_transcriptionrecord();
+        transcription->set_record(record);
+        transcription->set_transcription_outcome(vx::proto::call::TranscriptionRecord::OUTCOME_COMPLETED);
+        transcription->set_transcription("hello");
+        transcription->set_segment_index(0);
+        QSignalSpy changed(m_controller->selectedEntry().data(), &data::JournalEntry::annotationsChanged);
+        pushAndWait({event});
+        QVERIFY(changed.wait(30000));
+
+        for (const QString &row : {name, later}) {
+            QSqlQuery query(QSqlDatabase::database(store()->database().connectionName()));
+            QVERIFY(query.exec(QStringLiteral("SELECT annotations FROM journal WHERE name = '%1'").arg(row)));
+            QVERIFY(query.next());
+            const QJsonArray segments =
+                    QJsonDocument::fromJson(query.value(0).toByteArray()).object().value("transcriptionRecords").toArray();
+            QCOMPARE(segments.size(), 1);
+            QCOMPARE(segments.first().toObject().value("type").toInt(), type);
+        }
+        int shown = 0;
+        for (const auto &annotation : m_controller->selectedEntry()->annotations()) {
+            if (annotation->eventId() == name && annotation->text() == QStringLiteral("hello")) {
+                ++shown;
+                QCOMPARE(int(annotation->type()), type);
+            }
+        }
+        QCOMPARE(shown, 1);
+    }
+
     // SET then REMOVE of one name in a batch: nothing stored, the name
     // removed, two history lines of one event id of which the entry keeps
     // the first; the other label of the batch lands on store and entry.

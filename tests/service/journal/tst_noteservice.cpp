@@ -281,6 +281,66 @@ private slots:
         QCOMPARE(shown, 2);
     }
 
+    // A read mark of a record reaches every annotatable row of it: the mark
+    // is appended to the row's document with its other members kept, and the
+    // handled value is set also where the document is no JSON object (that
+    // text stays as it is); a row that cannot be annotated keeps both.
+    void readMarkOnTheRowsOfOneRecord()
+    {
+        struct Row
+        {
+            QVariant document; // null: no document
+            bool annotatable;
+            bool marked;
+        };
+        const QString keep = QStringLiteral(
+                "{\n    \"last_symbol\": 2,\n    \"notes\": [{\"eventId\": \"n1\", \"message\": \"keep \u00e4 \\\" "
+                "me\"}],\n    \"transcriptionRecords\": [{\"transcription\": \"said\"}]\n}\n");
+        const QList<Row> rows{
+                {keep, true, true},
+                {QStringLiteral("not json"), true, true},
+                {QStringLiteral("{\"notes\": []}"), false, false},
+                {QVariant(), true, true},
+        };
+        const QString record = QStringLiteral("vxrs/shared-%1/1").arg(++m_next);
+        QStringList names;
+        QSqlQuery update(QSqlDatabase::database(store()->database().connectionName()));
+        for (const Row &row : rows) {
+            names.append(journalEntry()->name);
+            QVERIFY(update.prepare(QStringLiteral(
+                    "UPDATE journal SET record = ?, annotatable = ?, annotations = ? WHERE name = ?")));
+            update.addBindValue(record);
+            update.addBindValue(row.annotatable ? 1 : 0);
+            update.addBindValue(row.document);
+            update.addBindValue(names.last());
+            QVERIFY(update.exec());
+        }
+        const quint64 number = ++m_next;
+        push({markEvent(number, record, false, 2)});
+        QTRY_VERIFY_WITH_TIMEOUT(store()->entryByEventId(names.first())->handled() > 0, 30000);
+
+        const QJsonObject before = QJsonDocument::fromJson(keep.toUtf8()).object();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const Row &row = rows.at(i);
+            const QString name = names.at(i);
+            QCOMPARE(store()->entryByEventId(name)->handled(), row.marked ? BaseTime + qint64(number) : 0);
+            const QVariant stored =
+                    column(QStringLiteral("SELECT CAST(annotations AS TEXT) FROM journal WHERE name = :n"), name);
+            if (!row.marked || row.document == QStringLiteral("not json")) {
+                QCOMPARE(stored.toString(), row.document.toString());
+                continue;
+            }
+            QJsonObject document = journalJson(name);
+            const QJsonArray marks = document.take("annotations").toArray();
+            QCOMPARE(marks.size(), 1);
+            QCOMPARE(marks.first().toObject().value("message").toString(),
+                     QStringLiteral("Someone marked this entry as read"));
+            QCOMPARE(marks.first().toObject().value("eventId").toString(),
+                     QStringLiteral("events/event-%1").arg(number));
+            QCOMPARE(document, row.document.isNull() ? QJsonObject() : before);
+        }
+    }
+
     // A mark of everything before an event marks the rows up to it by event
     // number and creates nothing in memory.
     void handledAllBeforeMarksUpToTheEvent()
