@@ -4,8 +4,8 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlResult>
-#include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -72,24 +72,27 @@ private:
     {
         const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
         const int size = sqlite3_column_bytes(m_statement, column);
-        QString decoded = m_utf8.decode(QByteArrayView(bytes, size));
-        // SQLite reads the noncharacters U+FFFE and U+FFFF (EF BF BE, EF
-        // BF BF) as U+FFFD, where UTF-8 itself keeps them.
-        const auto noncharacter = [&decoded] {
-            return decoded.contains(QChar(0xfffe)) || decoded.contains(QChar(0xffff));
-        };
-        if (!m_utf8.hasError() && !(std::memchr(bytes, 0xef, size_t(size)) && noncharacter()))
+        // Qt drops a leading byte order mark, which SQLite keeps.
+        const bool marked = size >= 3 && std::memcmp(bytes, "\xef\xbb\xbf", 3) == 0;
+        QString decoded = marked ? QString() : QString::fromUtf8(bytes, size);
+        // An invalid sequence decodes to U+FFFD; SQLite reads some of them
+        // otherwise, and reads the noncharacters U+FFFE and U+FFFF as
+        // U+FFFD. Text with any of the three is left to SQLite.
+        const bool plain = !marked && std::none_of(decoded.cbegin(), decoded.cend(), [](QChar c) {
+            return c.unicode() >= 0xfffd;
+        });
+        if (plain) {
+            // Decoded into as many units as it had bytes: the rest goes.
+            if (decoded.size() != size)
+                decoded.squeeze();
             return decoded;
-        m_utf8.resetState();
+        }
         const auto *units = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
         return QString(units, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar)));
     }
 
     sqlite3_stmt *m_statement;
     QSql::NumericalPrecisionPolicy m_precision;
-    // Keeps a leading byte order mark, as SQLite does.
-    QStringDecoder m_utf8{QStringConverter::Utf8,
-                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
 };
 
 } // namespace
