@@ -333,25 +333,24 @@ bool JournalStore::writeLabels(const QString &eventId, const std::function<void(
 {
     // Label names are user text: each row's document is changed here and
     // written back whole, so a name never becomes part of a JSON path.
-    QSqlQuery select = prepareQuery(
-            QStringLiteral("SELECT name, labels FROM journal WHERE %1 = :eventId").arg(keyColumnOf(eventId)));
-    select.bindValue(QStringLiteral(":eventId"), eventId);
+    // Both statements are kept: label operations arrive as events.
+    QSqlQuery &select =
+            cachedQuery(QStringLiteral("SELECT name, labels FROM journal WHERE %1 = ?").arg(keyColumnOf(eventId)));
+    select.bindValue(0, eventId);
     if (!execQuery(select)) {
         qCDebug(lcJournalStore) << "Failed to get labels from journal:" << eventId;
+        select.finish();
         return false;
     }
     const QList<QPair<QString, QString>> rows = takeNamedDocuments(select);
 
     auto unit = transaction();
+    QSqlQuery &update = cachedQuery(QStringLiteral("UPDATE journal SET labels = ? WHERE name = ?"));
     for (const auto &[name, text] : std::as_const(rows)) {
         const QJsonDocument stored = QJsonDocument::fromJson(text.toUtf8());
         QJsonObject document = stored.isObject() ? stored.object() : QJsonObject();
         change(document);
-        QSqlQuery update = prepareQuery(QStringLiteral("UPDATE journal SET labels = :labels WHERE name = :name"));
-        update.bindValue(QStringLiteral(":labels"),
-                         QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)));
-        update.bindValue(QStringLiteral(":name"), name);
-        if (!execQuery(update)) {
+        if (!execBound(update, {QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)), name})) {
             qCCritical(lcJournalStore) << failure;
             return false;
         }
