@@ -257,43 +257,49 @@ data::PagedQuery WhatsappStore::entriesForNumber(const QString &number, const QS
 {
     if (!database().isOpen())
         return {};
-    const QString teamCondition = team.isEmpty() ? QString() : TeamCondition;
     // The notes and annotations of the conversation's rows are taken in one
     // pass, so each row's content is parsed once for both, and kept as
     // items: an item that json_each hands out is written out anew as text
     // at every use, and each is read for six fields. The two selections of
     // the items see them in the order the rows and their arrays have.
-    const QString sql =
-            QStringLiteral("WITH items AS MATERIALIZED (SELECT p.kind AS kind, i.value AS item FROM %2 AS w3 "
-                           "CROSS JOIN (SELECT 1 AS kind, '$.notes' AS path UNION ALL SELECT 2, '$.annotations') AS p "
-                           "CROSS JOIN json_each(w3.c, p.path) AS i WHERE number = :number %3"
-                           "AND json_type(w3.c, p.path) IS NOT NULL) "
-                           "SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, 7 "
-                           "AS symbol, "
-                           "json_extract(c, '$.msg') AS message, json_extract(c, '$.file') AS file, "
-                           "CASE WHEN json_extract(c, '$.isErrorMsg') = 1 THEN 3 ELSE 0 END AS type, "
-                           "CASE WHEN json_type(w2.c, '$.annotations') IS NOT NULL THEN (SELECT json_extract(a.value, "
-                           "'$.message') "
-                           "FROM json_each(w2.c, '$.annotations') AS a ORDER BY json_extract(a.value, '$.timestamp') "
-                           "DESC LIMIT 1) END "
-                           "AS lastHandled "
-                           "FROM %2 AS w2 WHERE number = :number %3"
-                           "UNION ALL "
-                           "SELECT json_extract(item, '$.eventId'), json_extract(item, '$.author'), NULL, "
-                           "json_extract(item, '$.timestamp') / 1000, (json_extract(item, '$.timestamp') % 1000) "
-                           "* 1000000, "
-                           "NULL, NULL, NULL, NULL, json_extract(item, '$.symbol'), json_extract(item, '$.message'), "
-                           "NULL, 1, NULL "
-                           "FROM items WHERE kind = 1 "
-                           "UNION ALL "
-                           "SELECT json_extract(item, '$.eventId'), json_extract(item, '$.author'), NULL, "
-                           "json_extract(item, '$.timestamp') / 1000, (json_extract(item, '$.timestamp') % 1000) "
-                           "* 1000000, "
-                           "NULL, NULL, NULL, NULL, json_extract(item, '$.symbol'), json_extract(item, '$.message'), "
-                           "NULL, 2, NULL "
-                           "FROM items WHERE kind = 2 AND json_extract(item, '$.symbol') != 0 "
-                           "ORDER BY time ASC, timeNanos ASC;")
-                    .arg(NewestDisplayName.arg(QStringLiteral(":")), Rows, teamCondition);
+    const auto statement = [](const QString &teamCondition) {
+        return QStringLiteral(
+                       "WITH items AS MATERIALIZED (SELECT p.kind AS kind, i.value AS item FROM %2 AS w3 "
+                       "CROSS JOIN (SELECT 1 AS kind, '$.notes' AS path UNION ALL SELECT 2, '$.annotations') AS p "
+                       "CROSS JOIN json_each(w3.c, p.path) AS i WHERE number = :number %3"
+                       "AND json_type(w3.c, p.path) IS NOT NULL) "
+                       "SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, 7 "
+                       "AS symbol, "
+                       "json_extract(c, '$.msg') AS message, json_extract(c, '$.file') AS file, "
+                       "CASE WHEN json_extract(c, '$.isErrorMsg') = 1 THEN 3 ELSE 0 END AS type, "
+                       "CASE WHEN json_type(w2.c, '$.annotations') IS NOT NULL THEN (SELECT json_extract(a.value, "
+                       "'$.message') "
+                       "FROM json_each(w2.c, '$.annotations') AS a ORDER BY json_extract(a.value, '$.timestamp') "
+                       "DESC LIMIT 1) END "
+                       "AS lastHandled "
+                       "FROM %2 AS w2 WHERE number = :number %3"
+                       "UNION ALL "
+                       "SELECT json_extract(item, '$.eventId'), json_extract(item, '$.author'), NULL, "
+                       "json_extract(item, '$.timestamp') / 1000, (json_extract(item, '$.timestamp') % 1000) "
+                       "* 1000000, "
+                       "NULL, NULL, NULL, NULL, json_extract(item, '$.symbol'), json_extract(item, '$.message'), "
+                       "NULL, 1, NULL "
+                       "FROM items WHERE kind = 1 "
+                       "UNION ALL "
+                       "SELECT json_extract(item, '$.eventId'), json_extract(item, '$.author'), NULL, "
+                       "json_extract(item, '$.timestamp') / 1000, (json_extract(item, '$.timestamp') % 1000) "
+                       "* 1000000, "
+                       "NULL, NULL, NULL, NULL, json_extract(item, '$.symbol'), json_extract(item, '$.message'), "
+                       "NULL, 2, NULL "
+                       "FROM items WHERE kind = 2 AND json_extract(item, '$.symbol') != 0 "
+                       "ORDER BY time ASC, timeNanos ASC;")
+                .arg(NewestDisplayName.arg(QStringLiteral(":")), Rows, teamCondition);
+    };
+    // Put together once, not at every open (a fortieth of reading a long
+    // conversation).
+    static const QString inTeam = statement(TeamCondition);
+    static const QString inAllTeams = statement(QString());
+    const QString &sql = team.isEmpty() ? inAllTeams : inTeam;
     // Read whole, in one statement: every page of a conversation would
     // take the notes and annotations out of all its rows again (a page of
     // 256 lines cost more than half of reading all 4,000 of a long one), and
