@@ -99,11 +99,10 @@ public:
     // The segment written as updateTranscriptionByRecord does, with the
     // type transcriptionTypeByRecord gives, read with the record's rows; the
     // type is returned (also when the record has no row to write to).
-    data::JournalAnnotation::TranscriptionType writeTranscriptionByRecord(const QString &record,
-                                                                          const QString &author,
+    data::JournalAnnotation::TranscriptionType writeTranscriptionByRecord(const QString &record, const QString &author,
                                                                           const QString &transcription,
-                                                                          int transcriptionResult,
-                                                                          qint64 segmentIndex, qint64 timeStamp);
+                                                                          int transcriptionResult, qint64 segmentIndex,
+                                                                          qint64 timeStamp);
     bool updateNoteByEventId(const QString &eventId, const QString &text, int symbol);
     bool updateLabelsByEventId(const QString &eventId, const QList<data::LabelPtr> &labels);
     bool removeLabelsByEventId(const QString &eventId, const QStringList &displayNames);

@@ -205,8 +205,8 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
             isWhatsapp         ? QStringLiteral("UPDATE whatsapp SET content = ? WHERE name = ?;")
             : handledWithMarks ? QStringLiteral("UPDATE journal SET annotations = ?, handled = ? WHERE name = ? AND "
                                                 "annotatable = 1;")
-            : byRecord         ? QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ? AND annotatable = 1;")
-                               : QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ?;");
+            : byRecord ? QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ? AND annotatable = 1;")
+                       : QStringLiteral("UPDATE journal SET annotations = ? WHERE name = ?;");
     QSqlQuery &query = cachedQuery(update);
     bool allMarked = true;
     for (const auto &[name, stored, messenger] : std::as_const(rows)) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 #include "data/journal/journalannotation.h"
 #include "service/store/abstractstore.h"

@@ -361,8 +361,10 @@ private slots:
             QSqlQuery query(QSqlDatabase::database(store()->database().connectionName()));
             QVERIFY(query.exec(QStringLiteral("SELECT annotations FROM journal WHERE name = '%1'").arg(row)));
             QVERIFY(query.next());
-            const QJsonArray segments =
-                    QJsonDocument::fromJson(query.value(0).toByteArray()).object().value("transcriptionRecords").toArray();
+            const QJsonArray segments = QJsonDocument::fromJson(query.value(0).toByteArray())
+                                                .object()
+                                                .value("transcriptionRecords")
+                                                .toArray();
             QCOMPARE(segments.size(), 1);
             QCOMPARE(segments.first().toObject().value("type").toInt(), type);
         }

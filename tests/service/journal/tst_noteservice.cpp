@@ -307,8 +307,8 @@ private slots:
         QSqlQuery update(QSqlDatabase::database(store()->database().connectionName()));
         for (const Row &row : rows) {
             names.append(journalEntry()->name);
-            QVERIFY(update.prepare(QStringLiteral(
-                    "UPDATE journal SET record = ?, annotatable = ?, annotations = ? WHERE name = ?")));
+            QVERIFY(update.prepare(
+                    QStringLiteral("UPDATE journal SET record = ?, annotatable = ?, annotations = ? WHERE name = ?")));
             update.addBindValue(record);
             update.addBindValue(row.annotatable ? 1 : 0);
             update.addBindValue(row.document);
