@@ -149,7 +149,7 @@ int main(int argc, char *argv[])
 
     // Open: the query, then the first rows as the view builds them.
     const Figure open = measure([&] {
-        model->setQuery(QSqlQuery());
+        model->clear();
         model->setQuery(chat->conversationMessages(Account, Partner));
         for (int row = 0; row < FirstRows; ++row)
             delete model->data(model->index(row, 0), data::ui::SQLMessageListModel::ChatMessageRole)

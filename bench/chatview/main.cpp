@@ -128,7 +128,7 @@ int main(int argc, char **argv)
     double readMs = 0;
     QObject::connect(&refresh, &QTimer::timeout, [&] {
         readAtMs = double(opening.nsecsElapsed()) / 1e6;
-        conversation->messageModel()->setQuery(QSqlQuery());
+        conversation->messageModel()->clear();
         conversation->messageModel()->setQuery(store->conversationMessages(Me, conversation->name()));
         readMs = double(opening.nsecsElapsed()) / 1e6 - readAtMs;
     });

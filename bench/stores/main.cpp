@@ -13,6 +13,7 @@
 #include "data/account.h"
 #include "data/chat/chatmessage.h"
 #include "data/environment.h"
+#include "data/pagedquerymodel.h"
 #include "data/rosteruser.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
@@ -156,10 +157,11 @@ int main(int argc, char *argv[])
 
     int rowsRead = 0;
     const Figure open = measure([&] {
-        QSqlQuery query = chat->conversationMessages(Account, user(Conversations));
-        rowsRead = 0;
-        while (query.next())
-            ++rowsRead;
+        data::PagedQueryModel rows;
+        rows.setQuery(chat->conversationMessages(Account, user(Conversations)));
+        while (rows.canFetchMore())
+            rows.fetchMore();
+        rowsRead = rows.rowCount();
     });
     std::printf("open the largest conversation (%d rows): %.2f ms (CPU %.2f ms)\n", rowsRead, open.elapsed, open.cpu);
 

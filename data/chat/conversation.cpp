@@ -97,7 +97,7 @@ void Conversation::setActiveParticipant(const RosterItemPtr &participant)
     m_activeParticipant = participant;
     m_typingParticipants.clear();
     m_messageModel->setAutoUpdate(true);
-    m_messageModel->setQuery(QSqlQuery());
+    m_messageModel->clear();
     if (participant) {
         connect(participant.data(), &Contact::nameChanged, this, &Conversation::participantNameChanged);
         connect(participant.data(), &Contact::fullNameChanged, this, &Conversation::participantFullNameChanged);
@@ -116,7 +116,7 @@ void Conversation::closeConversation()
     if (!m_activeParticipant)
         return;
     m_typingThrottle.stop();
-    m_messageModel->setQuery(QSqlQuery());
+    m_messageModel->clear();
     setActiveParticipant({});
     emit conversationClosed();
 }
@@ -268,7 +268,7 @@ int Conversation::messageRowForId(qlonglong id) const
     const QVariant wanted(id);
     const int rows = m_messageModel->rowCount();
     for (int row = 0; row < rows; ++row) {
-        if (m_messageModel->QSqlQueryModel::data(m_messageModel->index(row, column)) == wanted)
+        if (m_messageModel->value(row, column) == wanted)
             return row;
     }
     return -1;

@@ -14,12 +14,11 @@
 
 namespace data::ui {
 
-SQLMessageListModel::SQLMessageListModel(Account *account) : QSqlQueryModel(account), m_account(account)
+SQLMessageListModel::SQLMessageListModel(Account *account) : PagedQueryModel(account), m_account(account)
 {
-    // A new query's rows arrive with rowsAboutToBeInserted, before the filter
-    // models on top read them: the columns are known by then. Connected
-    // here, ahead of any model that takes this one as its source.
-    connect(this, &QAbstractItemModel::rowsAboutToBeInserted, this, &SQLMessageListModel::readColumns);
+    // A new query's columns are known once the model is reset with its first
+    // page, before the filter models on top read its rows. Connected here,
+    // ahead of any model that takes this one as its source.
     connect(this, &QAbstractItemModel::modelReset, this, &SQLMessageListModel::readColumns);
 }
 
@@ -47,13 +46,8 @@ QVariant SQLMessageListModel::data(const QModelIndex &index, int role) const
     case TimestampRole:
         return timestamp(index.row());
     default:
-        return QSqlQueryModel::data(index, role);
+        return PagedQueryModel::data(index, role);
     }
-}
-
-void SQLMessageListModel::queryChange()
-{
-    readColumns();
 }
 
 void SQLMessageListModel::readColumns()
@@ -68,9 +62,7 @@ void SQLMessageListModel::readColumns()
 
 QVariant SQLMessageListModel::column(int row, int column) const
 {
-    if (column < 0)
-        return {};
-    return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+    return value(row, column);
 }
 
 // Sorting reads this role for every comparison: one column, not a record.

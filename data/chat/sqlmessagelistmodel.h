@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSqlQueryModel>
+#include "data/pagedquerymodel.h"
 
 namespace data {
 class Account;
@@ -9,11 +9,12 @@ class Account;
 namespace data::ui {
 
 // The open conversation's rows of the chat database, newest first, as the
-// chat service queries them. Each request of the message role builds a new
+// chat service queries them, read a page at a time as the view scrolls back
+// (no statement stays open between pages). Each request of the message role builds a new
 // ChatMessage without parent; the model keeps no cache and does not own it.
 // QML takes such a message into its own care (JavaScript ownership), so the
 // collector frees it once the view lets go.
-class SQLMessageListModel : public QSqlQueryModel
+class SQLMessageListModel : public PagedQueryModel
 {
     Q_OBJECT
     Q_PROPERTY(bool autoUpdate READ autoUpdate WRITE setAutoUpdate NOTIFY autoUpdateChanged)
@@ -45,9 +46,6 @@ public:
 
 signals:
     void autoUpdateChanged();
-
-protected:
-    void queryChange() override;
 
 private:
     void readColumns();

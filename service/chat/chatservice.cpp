@@ -424,7 +424,7 @@ void ChatService::onRefreshMessages()
     data::ui::SQLMessageListModel *model = conversation->messageModel();
     if (name.isEmpty() || !model || !model->autoUpdate())
         return;
-    model->setQuery(QSqlQuery());
+    model->clear();
     if (conversation->isGroupChat())
         model->setQuery(d->messageStore->groupConversationMessages(name));
     else

@@ -896,50 +896,99 @@ bool ChatMessageStore::applyReceivedEmojiReaction(const QList<vx::proto::event::
     return markSuccess(unit);
 }
 
-QSqlQuery ChatMessageStore::conversationMessages(const QString &participantA, const QString &participantB)
+namespace {
+
+// A conversation's rows come in pages newest first, by time and, among rows
+// of the same time, by row_key, the later written first: the message's row
+// id, or for a call of the journal its row id less 2^62, so that a call
+// follows the messages of its time.
+const QStringList MessagePageKeys = {QStringLiteral("tmstmp"), QStringLiteral("row_key")};
+
+// The messages one roster entry sent another, with the pair's read markers,
+// as one part of a conversation between two: a range of the conversation's
+// time index. All parts of the statement give each column the same affinity
+// (the unary "+" leaves it none), or SQLite would not merge them by the keys
+// from their indexes and sort the whole conversation for every page instead.
+QString directionMessages(const QString &sender, const QString &receiver, bool named)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral(
-            "SELECT cmsg.id AS id, cmsg.event_id AS event_id, cmsg.content AS content, cmsg.tmstmp AS tmstmp, "
-            "cmsg.type AS"
-            " type, chatmarker.displayed_event_id AS displayed_event_id, chatmarker.seen_event_id AS seen_event_id,"
-            " (SELECT name FROM roster WHERE id = cmsg.sender_id) AS sender,"
-            " (SELECT name FROM roster WHERE id = cmsg.receiver_id) AS receiver,"
-            " CASE WHEN (SELECT name FROM roster WHERE id = cmsg.sender_id) = :accountName THEN 1 ELSE 0 END AS "
-            "outbound,"
-            " (SELECT json_group_array(json_object('sender', r.name, 'emoji', e.reaction)) FROM emojireaction e"
-            "  INNER JOIN roster r ON r.id = e.sender_id WHERE e.receiving_event_id = cmsg.event_id) AS reactions,"
-            " '' AS result"
-            " FROM chatmessage cmsg INNER JOIN chatmarker ON chatmarker.receiver_id = cmsg.receiver_id"
-            "  AND chatmarker.sender_id = cmsg.sender_id"
-            " WHERE cmsg.sender_id IN (SELECT id FROM roster WHERE name IN (:participantA, :participantB))"
-            " AND cmsg.receiver_id IN (SELECT id FROM roster WHERE name IN (:participantA, :participantB))"
-            " UNION SELECT '', journal.name, journal.connected, journal.time*1000 as tmstmp, '4', '', '', "
-            "journal.source,"
-            " journal.target, not journal.inbound as outbound, '[]', journal.result FROM journal"
-            " WHERE journal.source = :participantB AND journal.target = :participantA"
-            " ORDER BY tmstmp DESC;"));
-    query.bindValue(QStringLiteral(":accountName"), accountName());
-    query.bindValue(QStringLiteral(":participantA"), participantA);
-    query.bindValue(QStringLiteral(":participantB"), participantB);
-    if (!execQuery(query))
-        return QSqlQuery(database());
-    return query;
+    const auto as = [named](const char *name) {
+        return named ? QStringLiteral(" AS ") + QLatin1String(name) : QString();
+    };
+    return QStringLiteral("SELECT +cmsg.id") + as("id") + QStringLiteral(", cmsg.id") + as("row_key")
+           + QStringLiteral(", cmsg.event_id") + as("event_id") + QStringLiteral(", +cmsg.content") + as("content")
+           + QStringLiteral(", cmsg.tmstmp") + as("tmstmp") + QStringLiteral(", +cmsg.type") + as("type")
+           + QStringLiteral(", +chatmarker.displayed_event_id") + as("displayed_event_id")
+           + QStringLiteral(", +chatmarker.seen_event_id") + as("seen_event_id")
+           + QStringLiteral(", (SELECT name FROM roster WHERE id = cmsg.sender_id)") + as("sender")
+           + QStringLiteral(", (SELECT name FROM roster WHERE id = cmsg.receiver_id)") + as("receiver")
+           + QStringLiteral(", CASE WHEN cmsg.sender_id = (SELECT id FROM roster WHERE name = :accountName)"
+                            " THEN 1 ELSE 0 END")
+           + as("outbound")
+           + QStringLiteral(", (SELECT json_group_array(json_object('sender', r.name, 'emoji', e.reaction))"
+                            " FROM emojireaction e INNER JOIN roster r ON r.id = e.sender_id"
+                            " WHERE e.receiving_event_id = cmsg.event_id)")
+           + as("reactions") + QStringLiteral(", ''") + as("result")
+           + QStringLiteral(" FROM chatmessage cmsg INNER JOIN chatmarker ON chatmarker.receiver_id = cmsg.receiver_id"
+                            " AND chatmarker.sender_id = cmsg.sender_id"
+                            " WHERE cmsg.sender_id = (SELECT id FROM roster WHERE name = %1)"
+                            " AND cmsg.receiver_id = (SELECT id FROM roster WHERE name = %2)")
+                     .arg(sender, receiver);
 }
 
-QSqlQuery ChatMessageStore::groupConversationMessages(const QString &group)
+} // namespace
+
+data::PagedQuery ChatMessageStore::conversationMessages(const QString &participantA, const QString &participantB)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT ") + MessageColumns
-                                   + QStringLiteral(", chatmarker.displayed_event_id, chatmarker.seen_event_id"
-                                                    " FROM chatmessage cmsg LEFT JOIN chatmarker ON"
-                                                    " chatmarker.receiver_id = cmsg.receiver_id AND"
-                                                    " chatmarker.sender_id = cmsg.sender_id"
-                                                    " WHERE cmsg.receiver_id = (SELECT id FROM roster WHERE name ="
-                                                    " :group) ORDER BY cmsg.tmstmp DESC;"));
-    query.bindValue(QStringLiteral(":accountName"), accountName());
-    query.bindValue(QStringLiteral(":group"), group);
-    if (!execQuery(query))
-        return QSqlQuery(database());
-    return query;
+    if (!database().isOpen())
+        return {};
+    const QString a = QStringLiteral(":participantA");
+    const QString b = QStringLiteral(":participantB");
+    // The messages whose sender and receiver are both of the two, each
+    // direction a part of its own, and the calls of the one with the other.
+    // Messages of one of them to itself are rare, and a part costs each page
+    // about a third of its time to compile: theirs are read only where there
+    // are any when the conversation is read from its start.
+    QStringList parts = {directionMessages(a, b, true)};
+    if (participantA != participantB) {
+        parts << directionMessages(b, a, false);
+        QSqlQuery &toItself = cachedQuery(QStringLiteral(
+                "SELECT EXISTS (SELECT 1 FROM chatmessage WHERE sender_id = (SELECT id FROM roster WHERE name = ?)"
+                " AND receiver_id = (SELECT id FROM roster WHERE name = ?))"));
+        for (const QString &participant : {a, b}) {
+            const QString &name = participant == a ? participantA : participantB;
+            toItself.bindValue(0, name);
+            toItself.bindValue(1, name);
+            const bool any = execQuery(toItself) && toItself.next() && toItself.value(0).toBool();
+            toItself.finish();
+            if (any)
+                parts << directionMessages(participant, participant, false);
+        }
+    }
+    parts << QStringLiteral(
+            "SELECT '', CAST(journal.rowid - 4611686018427387904 AS INTEGER), journal.name, +journal.connected,"
+            " CAST(journal.time * 1000 AS INTEGER), '4', '', '', journal.source, journal.target,"
+            " NOT journal.inbound, '[]', +journal.result FROM journal"
+            " WHERE journal.source = :participantB AND journal.target = :participantA");
+    const QString sql = QStringLiteral("SELECT * FROM (%1) WHERE 1").arg(parts.join(QStringLiteral(" UNION ALL ")));
+    return data::PagedQuery(database(), sql,
+                            {{QStringLiteral(":accountName"), accountName()}, {a, participantA}, {b, participantB}},
+                            MessagePageKeys);
+}
+
+data::PagedQuery ChatMessageStore::groupConversationMessages(const QString &group)
+{
+    if (!database().isOpen())
+        return {};
+    const QString sql = QStringLiteral("SELECT ") + MessageColumns
+                        + QStringLiteral(", cmsg.id AS row_key, chatmarker.displayed_event_id,"
+                                         " chatmarker.seen_event_id"
+                                         " FROM chatmessage cmsg LEFT JOIN chatmarker ON"
+                                         " chatmarker.receiver_id = cmsg.receiver_id AND"
+                                         " chatmarker.sender_id = cmsg.sender_id"
+                                         " WHERE cmsg.receiver_id = (SELECT id FROM roster WHERE name = :group)");
+    return data::PagedQuery(database(), sql,
+                            {{QStringLiteral(":accountName"), accountName()}, {QStringLiteral(":group"), group}},
+                            MessagePageKeys);
 }
 
 QString ChatMessageStore::containsPattern(const QString &text)

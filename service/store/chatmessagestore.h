@@ -17,6 +17,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "data/pagedquerymodel.h"
 #include "service/store/abstractstore.h"
 #include "service/store/unconfirmedtext.h"
 
@@ -84,9 +85,12 @@ public:
                              const QString &reaction);
     bool applyReceivedEmojiReaction(const QList<vx::proto::event::Event> &events);
 
+    // A conversation's messages (and, between two, the calls of the one
+    // with the other) newest first, read in pages; invalid without a
+    // database.
+    data::PagedQuery conversationMessages(const QString &participantA, const QString &participantB);
+    data::PagedQuery groupConversationMessages(const QString &group);
     // Queries; each is executed, and empty on failure.
-    QSqlQuery conversationMessages(const QString &participantA, const QString &participantB);
-    QSqlQuery groupConversationMessages(const QString &group);
     QSqlQuery searchQuery(const QString &text, int limit);
     int searchCount(const QString &text);
     QList<data::ChatMessagePtr> findMessagesNotDisplayed();

@@ -47,6 +47,7 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
             {970, dropDuplicateKeyIndexes970},
             {980, journalSearchBoundedMerges980},
             {990, dropDuplicateKeyIndexes990},
+            {1000, conversationTimeIndex1000},
     };
 }
 

@@ -661,4 +661,16 @@ int dropDuplicateKeyIndexes990(MigrationContext &context)
     return Done;
 }
 
+// A conversation between two is read in pages by time, one range of this
+// index for each direction, merged by time: the other indexes lead with the
+// sender or the receiver alone, or with the kind and the event number, and
+// every page had the whole conversation read and sorted again.
+int conversationTimeIndex1000(MigrationContext &context)
+{
+    return execSql(context.db, QStringLiteral("CREATE INDEX IF NOT EXISTS Idx_chatmessage_conversation_time"
+                                              " ON chatmessage (sender_id, receiver_id, tmstmp)"))
+                   ? Done
+                   : Failed;
+}
+
 } // namespace vx::migration::steps

@@ -103,7 +103,7 @@ public:
     }
 
     // The query the chat service runs for the conversation with name.
-    QSqlQuery conversationQuery(const QString &name) const
+    data::PagedQuery conversationQuery(const QString &name) const
     {
         return name.startsWith(QLatin1String("groups/")) ? chat->groupConversationMessages(name)
                                                          : chat->conversationMessages(Me, name);
@@ -112,12 +112,16 @@ public:
     // The row of eventId as the conversation's query reads it.
     QSqlRecord row(const QString &conversation, const QString &eventId) const
     {
-        QSqlQuery query = conversationQuery(conversation);
-        while (query.next()) {
-            if (query.value(QStringLiteral("event_id")).toString() == eventId)
-                return query.record();
+        data::PagedQueryModel rows;
+        rows.setQuery(conversationQuery(conversation));
+        for (int row = 0;; ++row) {
+            if (row == rows.rowCount() && rows.canFetchMore())
+                rows.fetchMore();
+            if (row >= rows.rowCount())
+                return {};
+            if (rows.value(row, rows.record().indexOf(QStringLiteral("event_id"))).toString() == eventId)
+                return rows.record(row);
         }
-        return {};
     }
 
     std::unique_ptr<storetest::StoreFixture> store;

@@ -1,4 +1,7 @@
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 
@@ -34,6 +37,10 @@ private slots:
     void newMessagesNotify_data();
     void newMessagesNotify();
     void messageRowForIdFetchesEveryRow();
+    void logRestartsWhileALongConversationIsShown_data();
+    void logRestartsWhileALongConversationIsShown();
+    void pagesFollowTiesAndWritesBetweenThem_data();
+    void pagesFollowTiesAndWritesBetweenThem();
     void unreadCounters();
     void typingParticipantsComeFromTheRoster();
     void textReachesOnlyTheOpenConversation();
@@ -52,6 +59,17 @@ private:
         message->setTime(QDateTime::fromSecsSinceEpoch(1700000000 + secs));
         message->setType(type);
         return message;
+    }
+
+    // The event ids of the model's rows, every page read.
+    static QStringList allEventIds(data::ui::SQLMessageListModel *model)
+    {
+        while (model->canFetchMore())
+            model->fetchMore();
+        QStringList ids;
+        for (int row = 0; row < model->rowCount(); ++row)
+            ids.append(model->record(row).value(QStringLiteral("event_id")).toString());
+        return ids;
     }
 
     std::unique_ptr<ChatFixture> m_fixture;
@@ -278,6 +296,148 @@ void TestConversation::messageRowForIdFetchesEveryRow()
     QCOMPARE(m_conversation->messageRowForId(oldest + 599), 0);
     QCOMPARE(m_conversation->messageRowForId(999999), -1);
     QCOMPARE(model->rowCount(), 600);
+}
+
+void TestConversation::logRestartsWhileALongConversationIsShown_data()
+{
+    QTest::addColumn<QString>("partner");
+    QTest::newRow("two") << Alice;
+    QTest::newRow("group") << Team;
+}
+
+// A long conversation on screen keeps no statement open on the store's
+// connection: the write-ahead log can be copied back and start over while
+// it is shown. The rows read stay; scrolling back reads the older ones, and
+// a message written meanwhile comes with the next refresh.
+void TestConversation::logRestartsWhileALongConversationIsShown()
+{
+    QFETCH(QString, partner);
+    const bool group = partner == Team;
+    QList<ChatMessagePtr> rows;
+    for (int i = 0; i < 600; ++i) {
+        // Between two both directions; in the group the members' messages.
+        const bool mine = i % 3 == 0;
+        const QString sender = mine ? Me : Alice;
+        const QString receiver = group ? Team : (mine ? Alice : Me);
+        rows.append(storetest::chatMessage(eventName(i + 1), sender, receiver, QStringLiteral("m%1").arg(i), 1000 + i));
+    }
+    QVERIFY(m_fixture->chat->writeMessage(rows));
+    m_conversation->setActiveParticipant(item(partner));
+    data::ui::SQLMessageListModel *model = m_conversation->messageModel();
+    model->setQuery(m_fixture->conversationQuery(partner));
+    QVERIFY(model->rowCount() > 0);
+    QVERIFY(model->rowCount() < 600);
+    QVERIFY(model->canFetchMore());
+    const int shown = model->rowCount();
+    QVERIFY(m_fixture->chat->writeMessage(
+            {storetest::chatMessage(eventName(601), Alice, group ? Team : Me, QStringLiteral("late"), 5000)}));
+
+    const QString path = m_fixture->store->path();
+    const QString log = path + QStringLiteral("-wal");
+    QVERIFY(QFileInfo(log).size() > 0);
+    const QString connection = QStringLiteral("checkpoint");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        // A copy blocked by a reader's older snapshot reports busy at once;
+        // the store's own checkpointer may hold the lock for a moment, so
+        // it is tried again until it goes through.
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+        const auto restarted = [&db, &log] {
+            QSqlQuery checkpoint(db);
+            const bool done = checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && checkpoint.next()
+                              && checkpoint.value(0).toInt() == 0;
+            return done && QFileInfo(log).size() == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(restarted(), 10000);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+
+    QCOMPARE(model->rowCount(), shown);
+    QCOMPARE(model->record(0).value(QStringLiteral("event_id")).toString(), eventName(600));
+    const QStringList ids = allEventIds(model);
+    QCOMPARE(ids.size(), 600);
+    QCOMPARE(ids.last(), eventName(1));
+    model->setQuery(m_fixture->conversationQuery(partner));
+    QCOMPARE(model->record(0).value(QStringLiteral("event_id")).toString(), eventName(601));
+}
+
+void TestConversation::pagesFollowTiesAndWritesBetweenThem_data()
+{
+    QTest::addColumn<QString>("partner");
+    QTest::newRow("two") << Alice;
+    QTest::newRow("group") << Team;
+}
+
+// Rows of the same time, over page boundaries, come in one fixed order:
+// the later written message first, a call after the messages of its time.
+// A message written between two pages older than the rows read shows in
+// its place when its page is read; a newer one waits for the next refresh;
+// a row deleted before its page is read is not shown.
+void TestConversation::pagesFollowTiesAndWritesBetweenThem()
+{
+    QFETCH(QString, partner);
+    const bool group = partner == Team;
+    constexpr int Messages = 700;
+    // Seven messages a second, so that every page ends amid a second's.
+    const auto time = [](int i) { return 1000000LL + (i / 7) * 1000LL; };
+    QList<ChatMessagePtr> rows;
+    for (int i = 0; i < Messages; ++i) {
+        const bool mine = i % 2 == 0;
+        const QString receiver = group ? Team : (mine ? Alice : Me);
+        rows.append(storetest::chatMessage(eventName(i + 1), mine ? Me : Alice, receiver, QStringLiteral("m%1").arg(i),
+                                           time(i)));
+    }
+    QVERIFY(m_fixture->chat->writeMessage(rows));
+    // Calls of Alice at the times of some of the seconds (journal times are
+    // seconds); a group's conversation shows none.
+    for (int second : {10, 40, 41, 99}) {
+        for (int call = 0; call < 2; ++call) {
+            QVERIFY(m_fixture->store->exec(
+                    QStringLiteral("INSERT INTO journal (name, source, target, time, inbound, connected, result)"
+                                   " VALUES ('journal/call-%1-%2', '%3', '%4', %5, 1, 1, 0)")
+                            .arg(second)
+                            .arg(call)
+                            .arg(Alice, Me)
+                            .arg(1000 + second)));
+        }
+    }
+    QStringList expected;
+    for (int i = Messages - 1; i >= 0; --i) {
+        expected.append(eventName(i + 1));
+        const int second = int(time(i) / 1000) - 1000;
+        const bool lastOfSecond = i % 7 == 0;
+        if (!group && lastOfSecond && QList<int>{10, 40, 41, 99}.contains(second))
+            expected << QStringLiteral("journal/call-%1-1").arg(second)
+                     << QStringLiteral("journal/call-%1-0").arg(second);
+    }
+
+    m_conversation->setActiveParticipant(item(partner));
+    data::ui::SQLMessageListModel *model = m_conversation->messageModel();
+    model->setQuery(m_fixture->conversationQuery(partner));
+    QCOMPARE(allEventIds(model), expected);
+
+    // Writes between the pages.
+    model->setQuery(m_fixture->conversationQuery(partner));
+    const int firstPage = model->rowCount();
+    QVERIFY(firstPage < expected.size());
+    const QString older = eventName(9001);
+    const QString newer = eventName(9002);
+    const QString deleted = expected.at(firstPage + 20);
+    QVERIFY(m_fixture->chat->writeMessage(
+            {storetest::chatMessage(older, Alice, group ? Team : Me, QStringLiteral("older"), time(3) + 500),
+             storetest::chatMessage(newer, Alice, group ? Team : Me, QStringLiteral("newer"), time(Messages))}));
+    QVERIFY(m_fixture->chat->deleteMessage(deleted));
+    QStringList afterWrites = expected;
+    afterWrites.removeOne(deleted);
+    // Between the messages of the first and the second second.
+    afterWrites.insert(afterWrites.indexOf(eventName(7)), older);
+    QCOMPARE(allEventIds(model), afterWrites);
+    model->setQuery(m_fixture->conversationQuery(partner));
+    afterWrites.prepend(newer);
+    QCOMPARE(allEventIds(model), afterWrites);
 }
 
 void TestConversation::unreadCounters()

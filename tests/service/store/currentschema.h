@@ -122,7 +122,8 @@ inline QMap<QString, QStringList> currentIndexes()
                                        "sqlite_autoindex_chatmarker_1|1|u|receiver_id,sender_id"};
     // The conversation indexes end in an expression, which SQLite reports
     // without a name.
-    t[QStringLiteral("chatmessage")] = {"Idx_chatmessage_conversation|0|c|sender_id,receiver_id,type,,event_id",
+    t[QStringLiteral("chatmessage")] = {"Idx_chatmessage_conversation_time|0|c|sender_id,receiver_id,tmstmp",
+                                        "Idx_chatmessage_conversation|0|c|sender_id,receiver_id,type,,event_id",
                                         "Idx_chatmessage_receiver_event|0|c|receiver_id,",
                                         "Idx_chatmessage_receiver_id|0|c|receiver_id",
                                         "Idx_chatmessage_receiver_time|0|c|receiver_id,tmstmp",

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
 #include "data/chat/group.h"
+#include "data/pagedquerymodel.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
 #include "event.pb.h"
@@ -75,6 +77,19 @@ vx::proto::event::Event reactionEvent(const QString &name, const QString &source
     reaction->set_remove(remove);
     return event;
 }
+
+// Every row of a conversation as its list reads them, all pages fetched.
+QList<QSqlRecord> allRows(data::PagedQuery query)
+{
+    data::PagedQueryModel model;
+    model.setQuery(std::move(query));
+    while (model.canFetchMore())
+        model.fetchMore();
+    QList<QSqlRecord> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.append(model.record(row));
+    return rows;
+}
 } // namespace
 
 // The chat message store on a real file: the account, two colleagues and a
@@ -109,6 +124,8 @@ private slots:
     void firstUnseenMessage();
     void reactionsAreReplacedByServerId();
     void conversationJoinsJournalRows();
+    void conversationPagesReadRangesOfTheTimeIndexes_data();
+    void conversationPagesReadRangesOfTheTimeIndexes();
     void searchTakesWildcardsLiterally_data();
     void searchTakesWildcardsLiterally();
     void downloadPathIsAnnouncedOnlyForStoredRows();
@@ -302,9 +319,10 @@ void TestChatMessageStore::skippedMessagesFollowTheRosterOfEachWrite()
                    chatMessage(eventName(32), Alice, Me, "third", 1002),
                    chatMessage(eventName(33), stranger, Alice, "fourth", 1003)}));
     QCOMPARE(count(), 1);
-    QCOMPARE(m_fixture->scalar("SELECT sender_id = (SELECT id FROM roster WHERE name = 'users/user-2')"
-                               " AND receiver_id = (SELECT id FROM roster WHERE name = 'users/user-1')"
-                               " FROM chatmessage WHERE event_id = 'events/event-32'")
+    QCOMPARE(m_fixture
+                     ->scalar("SELECT sender_id = (SELECT id FROM roster WHERE name = 'users/user-2')"
+                              " AND receiver_id = (SELECT id FROM roster WHERE name = 'users/user-1')"
+                              " FROM chatmessage WHERE event_id = 'events/event-32'")
                      .toInt(),
              1);
 
@@ -314,8 +332,9 @@ void TestChatMessageStore::skippedMessagesFollowTheRosterOfEachWrite()
     QVERIFY(write({chatMessage(eventName(30), stranger, Me, "first", 1000),
                    chatMessage(eventName(33), stranger, Alice, "fourth", 1003)}));
     QCOMPARE(count(), 3);
-    QCOMPARE(m_fixture->scalar("SELECT count(*) FROM chatmessage c JOIN roster s ON s.id = c.sender_id"
-                               " WHERE s.name = 'users/user-404'")
+    QCOMPARE(m_fixture
+                     ->scalar("SELECT count(*) FROM chatmessage c JOIN roster s ON s.id = c.sender_id"
+                              " WHERE s.name = 'users/user-404'")
                      .toInt(),
              2);
 }
@@ -345,10 +364,9 @@ void TestChatMessageStore::participantEventsFallBackToAccountAndGroup()
     QCOMPARE(rows.value(3).toInt(), 2);
 
     // Read back: the participant's name from the roster.
-    QSqlQuery group = m_chat->groupConversationMessages(Team);
     QStringList bodies;
-    while (group.next()) {
-        std::unique_ptr<ChatMessage> message(ChatMessage::fromSqlRecord(group.record(), m_fixture->account()));
+    for (const QSqlRecord &row : allRows(m_chat->groupConversationMessages(Team))) {
+        std::unique_ptr<ChatMessage> message(ChatMessage::fromSqlRecord(row, m_fixture->account()));
         bodies.append(message->body());
     }
     bodies.sort();
@@ -618,9 +636,9 @@ void TestChatMessageStore::reactionsAreReplacedByServerId()
     QCOMPARE(m_fixture->scalar("SELECT count(*) FROM emojireaction").toInt(), 2);
     QCOMPARE(m_fixture->scalar("SELECT event_id FROM emojireaction WHERE reaction='+1'").toString(), eventName(2));
 
-    QSqlQuery conversation = m_chat->conversationMessages(Me, Alice);
-    QVERIFY(conversation.next());
-    const QJsonArray reactions = QJsonDocument::fromJson(conversation.value("reactions").toByteArray()).array();
+    const QList<QSqlRecord> conversation = allRows(m_chat->conversationMessages(Me, Alice));
+    QVERIFY(!conversation.isEmpty());
+    const QJsonArray reactions = QJsonDocument::fromJson(conversation.first().value("reactions").toByteArray()).array();
     QCOMPARE(reactions.size(), 2);
     QSet<QString> senders;
     for (const auto &reaction : reactions)
@@ -640,12 +658,11 @@ void TestChatMessageStore::conversationJoinsJournalRows()
     QVERIFY(m_fixture->exec("INSERT INTO journal (name, source, target, time, inbound, connected, result) VALUES "
                             "('journal/j-1', 'users/user-2', 'users/user-1', 2, 1, 42, 2), "
                             "('journal/j-2', 'users/user-1', 'users/user-2', 5, 0, 7, 0)"));
-    QSqlQuery query = m_chat->conversationMessages(Me, Alice);
     QStringList order;
     QList<data::ChatMessagePtr> messages;
-    while (query.next()) {
-        order.append(query.value("event_id").toString());
-        messages.append(data::ChatMessagePtr(ChatMessage::fromSqlRecord(query.record(), m_fixture->account())));
+    for (const QSqlRecord &row : allRows(m_chat->conversationMessages(Me, Alice))) {
+        order.append(row.value("event_id").toString());
+        messages.append(data::ChatMessagePtr(ChatMessage::fromSqlRecord(row, m_fixture->account())));
     }
     QCOMPARE(order, (QStringList{eventName(2), "journal/j-1", eventName(1)}));
     QCOMPARE(messages.at(1)->type(), ChatMessage::JournalEntry);
@@ -656,15 +673,81 @@ void TestChatMessageStore::conversationJoinsJournalRows()
     // A direction without its marker row shows no chat rows.
     QVERIFY(m_fixture->exec("DELETE FROM chatmarker WHERE sender_id=(SELECT id FROM roster WHERE name='users/user-1')"
                             " AND receiver_id=(SELECT id FROM roster WHERE name='users/user-2')"));
-    query = m_chat->conversationMessages(Me, Alice);
     order.clear();
-    while (query.next())
-        order.append(query.value("event_id").toString());
+    for (const QSqlRecord &row : allRows(m_chat->conversationMessages(Me, Alice)))
+        order.append(row.value("event_id").toString());
     QCOMPARE(order, (QStringList{"journal/j-1", eventName(1)}));
 
     QCOMPARE(m_chat->lastMessageTime(Me, Alice).toMSecsSinceEpoch(), 3000);
     QCOMPARE(m_chat->lastMessageTime(Me, Team), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC));
     QCOMPARE(m_chat->firstMessageTime(Me, Alice).toMSecsSinceEpoch(), 1000);
+}
+
+void TestChatMessageStore::conversationPagesReadRangesOfTheTimeIndexes_data()
+{
+    QTest::addColumn<QString>("partner");
+    // Who has written a message to itself, if anyone.
+    QTest::addColumn<QString>("toItself");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("ranges");
+    QTest::addColumn<int>("sorts");
+    // Between two, each direction (and the messages of one of them to
+    // itself, where there are any) a range of its own merged by time; only
+    // the calls, from the journal, are sorted, and only those of the one to
+    // the other.
+    const QString direction = QStringLiteral("SEARCH cmsg USING INDEX Idx_chatmessage_conversation_time"
+                                             " (sender_id=? AND receiver_id=? AND tmstmp<?)");
+    QTest::newRow("two") << Alice << QString() << direction << 2 << 1;
+    QTest::newRow("two, the account writing to itself") << Alice << Me << direction << 3 << 1;
+    QTest::newRow("two, the other writing to itself") << Alice << Alice << direction << 3 << 1;
+    QTest::newRow("group") << Team << QString()
+                           << "SEARCH cmsg USING INDEX Idx_chatmessage_receiver_time (receiver_id=? AND tmstmp<?)" << 1
+                           << 0;
+}
+
+// A later page of a long conversation reads from where the last one ended,
+// in the indexes' order: it neither reads nor sorts the rows before it.
+void TestChatMessageStore::conversationPagesReadRangesOfTheTimeIndexes()
+{
+    QFETCH(QString, partner);
+    QFETCH(QString, toItself);
+    QFETCH(QString, search);
+    QFETCH(int, ranges);
+    QFETCH(int, sorts);
+    QVERIFY(write({chatMessage(eventName(1), Alice, Me, "in", 1000), chatMessage(eventName(2), Me, Alice, "out", 2000),
+                   chatMessage(eventName(3), Alice, Team, "team", 3000)}));
+    if (!toItself.isEmpty()) {
+        QVERIFY(m_chat->initChatMarkers(toItself, toItself));
+        QVERIFY(write({chatMessage(eventName(4), toItself, toItself, "note", 4000)}));
+    }
+    const data::PagedQuery query =
+            partner == Team ? m_chat->groupConversationMessages(Team) : m_chat->conversationMessages(Me, partner);
+    QCOMPARE(query.keys, (QStringList{"tmstmp", "row_key"}));
+    QSqlQuery plan(query.database());
+    QVERIFY(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + query.select
+                         + QStringLiteral(" AND (tmstmp, row_key) < (:pageKey0, :pageKey1)"
+                                          " ORDER BY tmstmp DESC, row_key DESC LIMIT 256")));
+    for (const auto &[name, value] : query.bindings)
+        plan.bindValue(name, value);
+    plan.bindValue(QStringLiteral(":pageKey0"), 1000);
+    plan.bindValue(QStringLiteral(":pageKey1"), 10);
+    QVERIFY2(plan.exec(), qPrintable(plan.lastError().text()));
+    QStringList steps;
+    while (plan.next())
+        steps.append(plan.value(3).toString());
+    const QString all = steps.join(QLatin1String("; "));
+    QVERIFY2(steps.count(search) == ranges, qPrintable(all));
+    QVERIFY2(steps.count(QStringLiteral("USE TEMP B-TREE FOR ORDER BY")) == sorts, qPrintable(all));
+    QVERIFY2(!all.contains(QLatin1String("SCAN cmsg")), qPrintable(all));
+
+    // The conversation's rows, newest first.
+    QStringList order;
+    for (const QSqlRecord &row : allRows(query))
+        order.append(row.value("event_id").toString());
+    QStringList expected = partner == Team ? QStringList{eventName(3)} : QStringList{eventName(2), eventName(1)};
+    if (!toItself.isEmpty())
+        expected.prepend(eventName(4));
+    QCOMPARE(order, expected);
 }
 
 void TestChatMessageStore::searchTakesWildcardsLiterally_data()

@@ -19,7 +19,7 @@ using namespace storetest;
 
 namespace {
 const QList<int> AllSteps = {200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340,
-                             360, 370, 380, 900, 910, 920, 930, 940, 950, 960, 970, 980, 990};
+                             360, 370, 380, 900, 910, 920, 930, 940, 950, 960, 970, 980, 990, 1000};
 
 QJsonObject jsonObject(const QVariant &value)
 {
@@ -43,6 +43,8 @@ private slots:
     void newDatabaseRecordsEveryStep();
     void keyLookupsSearchTheKeysIndex_data();
     void keyLookupsSearchTheKeysIndex();
+    void chatQueriesKeepTheirPlansBesideTheTimeIndex_data();
+    void chatQueriesKeepTheirPlansBesideTheTimeIndex();
 
     void schema200MigratesStepByStep();
     void schema330ConvertsLabelsAndTranscriptions();
@@ -59,6 +61,7 @@ private:
     MigrationManager::MigrationResult migrate();
     void loadFixture(const QStringList &scripts);
     void verifyCurrentSchema();
+    QStringList planOf(const QString &sql);
 
     QTemporaryDir m_dir;
     QSqlDatabase m_db;
@@ -201,6 +204,87 @@ void TestMigrationManager::keyLookupsSearchTheKeysIndex()
     while (plan.next())
         steps.append(plan.value(3).toString());
     QVERIFY2(steps.contains(search), qPrintable(steps.join(QLatin1String("; "))));
+}
+
+QStringList TestMigrationManager::planOf(const QString &sql)
+{
+    QSqlQuery plan(m_db);
+    if (!plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql))
+        return {plan.lastError().text()};
+    QStringList steps;
+    while (plan.next())
+        steps.append(plan.value(3).toString());
+    return steps;
+}
+
+void TestMigrationManager::chatQueriesKeepTheirPlansBesideTheTimeIndex_data()
+{
+    QTest::addColumn<QString>("sql");
+    // Empty: the same plan as without the index; else the plan's step on
+    // the messages without the index and with it.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const QString pair = QStringLiteral("(SELECT id FROM roster WHERE name IN ('users/a', 'users/b'))");
+    const QString number = QStringLiteral("CAST(REPLACE(m.event_id, 'events/event-', '') AS INT)");
+    QTest::newRow("first and last message times")
+            << QStringLiteral("SELECT min(tmstmp), max(tmstmp) FROM chatmessage WHERE sender_id IN %1"
+                              " AND receiver_id IN %1")
+                       .arg(pair)
+            // The same ranges, from the index alone.
+            << "SEARCH chatmessage USING INDEX Idx_chatmessage_conversation (sender_id=? AND receiver_id=?)"
+            << "SEARCH chatmessage USING COVERING INDEX Idx_chatmessage_conversation_time (sender_id=? AND "
+               "receiver_id=?)";
+    QTest::newRow("newest event of a direction")
+            << QStringLiteral("SELECT max(%1) FROM chatmessage m WHERE m.sender_id = 1 AND m.receiver_id = 2")
+                       .arg(number)
+            << QString() << QString();
+    QTest::newRow("first unseen message")
+            << QStringLiteral("SELECT m.id FROM chatmessage m WHERE m.sender_id = 1 AND m.receiver_id = 2"
+                              " AND %1 > 5 AND m.type = 0 ORDER BY %1 ASC LIMIT 1")
+                       .arg(number)
+            << QString() << QString();
+    QTest::newRow("newest of a conversation read offline")
+            << QStringLiteral("SELECT m.event_id FROM chatmessage m WHERE m.event_id LIKE 'events/event-%'"
+                              " AND m.sender_id IN %1 AND m.receiver_id IN %1 ORDER BY %2 DESC LIMIT 1")
+                       .arg(pair, number)
+            << QString() << QString();
+    QTest::newRow("unread counts")
+            << QStringLiteral("SELECT count(1) FROM chatmarker c CROSS JOIN chatmessage m INDEXED BY"
+                              " Idx_chatmessage_conversation ON m.sender_id = c.sender_id AND m.receiver_id ="
+                              " c.receiver_id WHERE (m.type = 0 OR m.type = 3) AND %1 > 7 GROUP BY c.sender_id")
+                       .arg(number)
+            << QString() << QString();
+    QTest::newRow("last activity of a sender")
+            << QStringLiteral("SELECT m.tmstmp FROM chatmessage m WHERE m.sender_id = 1 AND (SELECT type FROM roster"
+                              " WHERE id = m.receiver_id) IN (0) ORDER BY m.tmstmp DESC LIMIT 1")
+            << QString() << QString();
+    QTest::newRow("a group's messages") << QStringLiteral(
+            "SELECT m.id FROM chatmessage m WHERE m.receiver_id = 3 ORDER BY m.tmstmp DESC")
+                                        << QString() << QString();
+    QTest::newRow("a group's newest time")
+            << QStringLiteral("SELECT max(tmstmp) FROM chatmessage WHERE receiver_id = 3") << QString() << QString();
+}
+
+// The conversation's time index leaves the plans of the other chat queries
+// as they were without it, or reads the same ranges from fewer pages.
+void TestMigrationManager::chatQueriesKeepTheirPlansBesideTheTimeIndex()
+{
+    QFETCH(QString, sql);
+    loadFixture({"schema-200.sql", "rows-200.sql"});
+    QCOMPARE(migrate(), MigrationManager::Success);
+    const QStringList withIndex = planOf(sql);
+    QVERIFY(m_db.transaction());
+    QVERIFY(exec(m_db, QStringLiteral("DROP INDEX Idx_chatmessage_conversation_time")));
+    const QStringList without = planOf(sql);
+    QVERIFY(m_db.rollback());
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    if (after.isEmpty()) {
+        QCOMPARE(withIndex, without);
+    } else {
+        QVERIFY2(without.contains(before), qPrintable(without.join(QLatin1String("; "))));
+        QVERIFY2(withIndex.contains(after), qPrintable(withIndex.join(QLatin1String("; "))));
+    }
 }
 
 void TestMigrationManager::newDatabaseRecordsEveryStep()

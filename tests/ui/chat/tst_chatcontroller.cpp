@@ -72,9 +72,9 @@ class TstChatController : public QObject
     // newest first.
     void refreshModel()
     {
-        QSqlQuery query(m_fixture->get<service::StoreService>()->database());
-        QVERIFY(query.exec(QStringLiteral("SELECT id, event_id FROM chatmessage ORDER BY tmstmp DESC")));
-        conversation()->messageModel()->setQuery(std::move(query));
+        conversation()->messageModel()->setQuery(
+                data::PagedQuery(m_fixture->get<service::StoreService>()->database(),
+                                 QStringLiteral("SELECT id, event_id FROM chatmessage ORDER BY tmstmp DESC")));
         emit chat()->messagesRefreshed();
     }
 

@@ -450,6 +450,35 @@ Item {
             wheelUntil(-1200, () => list.atYEnd && rowOf(view, "events/bulk-user-2-599") !== null)
         }
 
+        // The same by flicks of the pointer: each page of the model is read
+        // as the list nears its end, and the list ends at the first message.
+        function test_longConversationFlickedToItsStartAndEnd() {
+            TestHelper.addMessages(anna, 700)
+            const view = open(anna)
+            const list = view.chatView.chatList.listView
+            const model = account.conversation.messageModel
+            tryVerify(() => list.count > 0 && list.atYEnd, 5000)
+            tryVerify(() => rowOf(view, "events/bulk-user-2-699") !== null, 5000)
+            verify(model.canFetchMore(model.index(-1, -1)))
+            const y = list.height / 2
+            // A new flick once the last has come to rest, until the list rests
+            // where it should.
+            const flickUntil = (dy, done) => tryVerify(() => {
+                if (done())
+                    return true
+                if (!list.moving)
+                    flick(list, list.width / 2, y - dy / 2, 0, dy)
+                return false
+            }, 60000)
+            const oldest = () => model.data(model.index(model.rowCount() - 1, 0), 257).eventId
+            const allRead = () => !model.canFetchMore(model.index(-1, -1))
+            flickUntil(400, () => list.atYBeginning && !list.moving && allRead() && rowOf(view, oldest()) !== null)
+            verify(list.count >= 700, list.count)
+            compare(list.count, model.rowCount())
+            compare(model.autoUpdate, false)
+            flickUntil(-400, () => list.atYEnd && !list.moving && rowOf(view, "events/bulk-user-2-699") !== null)
+        }
+
         function flick(item, x, y, dx, dy) {
             mousePress(item, x, y)
             for (let i = 1; i <= 10; ++i)

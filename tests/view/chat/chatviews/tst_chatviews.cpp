@@ -165,7 +165,7 @@ public slots:
         if (conversation->name().isEmpty() || !model->autoUpdate())
             return;
         const auto store = m_fixture->get<service::store::ChatMessageStore>();
-        model->setQuery(QSqlQuery());
+        model->clear();
         if (conversation->isGroupChat())
             model->setQuery(store->groupConversationMessages(conversation->name()));
         else
