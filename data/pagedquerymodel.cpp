@@ -3,11 +3,12 @@
 #include <QLoggingCategory>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlResult>
 
 #include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
+
+#include "data/sqlitestatement.h"
 
 Q_LOGGING_CATEGORY(lcPagedQueryModel, "data.PagedQueryModel")
 
@@ -18,17 +19,6 @@ namespace {
 QString keyPlaceholder(qsizetype i)
 {
     return QStringLiteral(":pageKey%1").arg(i);
-}
-
-// The SQLite statement under a query of Qt's SQLite driver; none for
-// another driver.
-sqlite3_stmt *nativeStatement(const QSqlQuery &query)
-{
-    const QSqlResult *result = query.result();
-    const QVariant handle = result ? result->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3_stmt *const *>(handle.constData());
 }
 
 // Reads the columns of a statement's rows as Qt's SQLite driver hands them
@@ -194,7 +184,7 @@ bool PagedQueryModel::readPage(QList<QVariant> &values, int &rows)
         for (int i = 0; i < columns; ++i)
             values.append(statement.value(i));
         ++rows;
-        if (sqlite3_stmt *native = nativeStatement(statement)) {
+        if (sqlite3_stmt *native = data::sqliteStatement(statement)) {
             NativeColumns row(native, statement.numericalPrecisionPolicy());
             int step = SQLITE_ROW;
             while ((step = sqlite3_step(native)) == SQLITE_ROW) {

@@ -2,11 +2,11 @@
 // SQLite's own interface.
 #include <QDateTime>
 #include <QLoggingCategory>
-#include <QSqlResult>
 #include <QTime>
 
 #include <sqlite3.h>
 
+#include "data/sqlitestatement.h"
 #include "service/store/abstractstore.h"
 #include "service/store/sqlitebinding.h"
 #include "service/store/storetransaction.h"
@@ -16,15 +16,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcStore)
 namespace service::store {
 
 namespace {
-
-sqlite3_stmt *nativeStatement(const QSqlQuery &query)
-{
-    const QSqlResult *result = query.result();
-    const QVariant handle = result ? result->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3_stmt *const *>(handle.constData());
-}
 
 // What Qt's driver takes for NULL: a null variant and the null values of
 // the text, byte and time types.
@@ -93,7 +84,7 @@ int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
 
 int runBound(QSqlQuery &query, const QList<QVariant> &values, QString *message)
 {
-    sqlite3_stmt *statement = nativeStatement(query);
+    sqlite3_stmt *statement = data::sqliteStatement(query);
     if (!statement)
         return -1;
     message->clear();
@@ -120,7 +111,7 @@ int runBound(QSqlQuery &query, const QList<QVariant> &values, QString *message)
 
 bool AbstractStore::execBound(QSqlQuery &query, const QList<QVariant> &values, bool quiet)
 {
-    if (!nativeStatement(query)) {
+    if (!data::sqliteStatement(query)) {
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, values.at(i));
         return execQuery(query, quiet);
