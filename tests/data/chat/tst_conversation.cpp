@@ -298,11 +298,17 @@ void TestConversation::messageRowForIdFetchesEveryRow()
     QCOMPARE(model->rowCount(), 600);
 }
 
-void TestConversation::logRestartsWhileALongConversationIsShown_data()
+// The paged conversations: one between two, both directions, and a group's.
+static void addPartnerRows()
 {
     QTest::addColumn<QString>("partner");
     QTest::newRow("two") << Alice;
     QTest::newRow("group") << Team;
+}
+
+void TestConversation::logRestartsWhileALongConversationIsShown_data()
+{
+    addPartnerRows();
 }
 
 // A long conversation on screen keeps no statement open on the store's
@@ -366,9 +372,7 @@ void TestConversation::logRestartsWhileALongConversationIsShown()
 
 void TestConversation::pagesFollowTiesAndWritesBetweenThem_data()
 {
-    QTest::addColumn<QString>("partner");
-    QTest::newRow("two") << Alice;
-    QTest::newRow("group") << Team;
+    addPartnerRows();
 }
 
 // Rows of the same time, over page boundaries, come in one fixed order:
