@@ -163,6 +163,14 @@ Item {
             TestHelper.selectEntry(name)
             compare(view.symbolBox.count, 6)
             compare(view.symbolAt(0), 7)
+            // The closed box shows each symbol's whole name.
+            for (let i = 0; i < view.symbolBox.count; ++i) {
+                view.symbolBox.currentIndex = i
+                const shown = view.symbolBox.contentItem
+                verify(shown.contentWidth <= shown.width + 0.5,
+                       view.symbolBox.displayText + ": " + shown.contentWidth + " > " + shown.width)
+            }
+            view.symbolBox.currentIndex = 0
             const before = TestHelper.messageRequests()
             TestHelper.setOnline(false)
             view.input.text = "hi"

@@ -339,7 +339,9 @@ Rectangle {
             ComboBox {
                 id: symbolBox
                 objectName: "whatsappSymbolBox"
-                implicitWidth: 70
+                // Wide enough for the longest symbol's name, so the closed
+                // box never cuts the chosen one.
+                implicitContentWidthPolicy: ComboBox.WidestTextWhenCompleted
                 model: details.symbols
                 textRole: "name"
                 valueRole: "iconVal"
