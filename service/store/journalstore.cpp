@@ -333,8 +333,7 @@ bool JournalStore::updateHandledByRecord(const QString &record, qint64 handled)
     if (record.isEmpty())
         return false;
     auto unit = transaction();
-    QSqlQuery &query =
-            cachedQuery(QStringLiteral("UPDATE journal SET handled = ? WHERE record = ? AND annotatable = 1;"));
+    QSqlQuery &query = cachedQuery(HandledByRecordUpdate);
     if (!execBound(query, {handled, record})) {
         qCCritical(lcJournalStore) << "updateHandledByRecord failed";
         return false;

@@ -5,13 +5,17 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcJournalStore)
 
-// Statement pieces shared by the journal store's reads and searches.
+// Statement pieces shared by the journal store's reads, searches and writes.
 namespace service::store::journalsql {
 
 // Members of a journal row's stored annotations document.
 inline const QString NotesKey = QStringLiteral("notes");
 inline const QString AnnotationsKey = QStringLiteral("annotations");
 inline const QString LastSymbolKey = QStringLiteral("last_symbol");
+
+// The handled time of a record's rows that can be annotated: (handled, record).
+inline const QString HandledByRecordUpdate =
+        QStringLiteral("UPDATE journal SET handled = ? WHERE record = ? AND annotatable = 1;");
 
 // The roster row of the team a journal target belongs to.
 inline const QString TeamJoin = QStringLiteral(

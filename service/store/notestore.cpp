@@ -223,8 +223,7 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
             return false;
     }
     if (handled && !isWhatsapp && !key.isEmpty() && (!handledWithMarks || !allMarked)) {
-        QSqlQuery &byRecordOnly =
-                cachedQuery(QStringLiteral("UPDATE journal SET handled = ? WHERE record = ? AND annotatable = 1;"));
+        QSqlQuery &byRecordOnly = cachedQuery(journalsql::HandledByRecordUpdate);
         if (!execBound(byRecordOnly, {*handled, key}))
             return false;
     }
