@@ -180,10 +180,9 @@ int main(int argc, char **argv)
 
     int providerHits = 0;
     const double provider = medianMs(5, [&] {
-        QSqlQuery query = store->providerSearchQuery(options.filter, 10);
-        providerHits = 0;
-        while (query.next())
-            ++providerHits;
+        data::PagedQueryModel rows;
+        rows.setQuery(store->providerSearchQuery(options.filter, 10));
+        providerHits = rows.rowCount();
     });
     std::printf("search provider, limit 10: %.1f ms median (%d rows)\n", provider, providerHits);
 

@@ -1,7 +1,6 @@
 #include "service/provider/chatsearchprovider.h"
 
 #include <QQmlEngine>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "data/account.h"
@@ -20,7 +19,7 @@ QVariant ChatSqlQueryModel::data(const QModelIndex &index, int role) const
     if (index.row() < 0 || index.row() >= rowCount())
         return {};
     if (role != MessageRole)
-        return QSqlQueryModel::data(index, role);
+        return data::PagedQueryModel::data(index, role);
     data::ChatMessage *message = data::ChatMessage::fromSqlRecord(record(index.row()), m_account);
     if (!message)
         return {};
@@ -60,7 +59,6 @@ void ChatSearchProvider::find(const QString &text, int limit)
 {
     setCount(0);
     setCount(m_messageStore->searchCount(text));
-    m_model->setQuery(QSqlQuery());
     m_model->setQuery(m_messageStore->searchQuery(text, limit));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QSqlQueryModel>
-
+#include "data/pagedquerymodel.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
 
@@ -15,10 +14,10 @@ class ChatMessageStore;
 
 namespace service::provider {
 
-// The chat messages a search found, newest first. The one role "message"
-// builds a new message from the row on each request; the caller (QML) owns
-// it.
-class ChatSqlQueryModel : public QSqlQueryModel
+// The chat messages a search found, newest first, read a page at a time as
+// the list scrolls. The one role "message" builds a new message from the
+// row on each request; the caller (QML) owns it.
+class ChatSqlQueryModel : public data::PagedQueryModel
 {
     Q_OBJECT
 public:

@@ -1,6 +1,5 @@
 #include "service/provider/journalsearchprovider.h"
 
-#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include "data/account.h"
@@ -10,7 +9,8 @@
 
 namespace service::provider {
 
-JournalSqlQueryModel::JournalSqlQueryModel(data::Account *account) : QSqlQueryModel(account), m_account(account) {}
+JournalSqlQueryModel::JournalSqlQueryModel(data::Account *account) : data::PagedQueryModel(account), m_account(account)
+{}
 
 QVariant JournalSqlQueryModel::data(const QModelIndex &index, int role) const
 {
@@ -22,7 +22,7 @@ QVariant JournalSqlQueryModel::data(const QModelIndex &index, int role) const
             return {};
         return QVariant::fromValue(data::JournalEntryQmlProxy(entry));
     }
-    return QSqlQueryModel::data(index, role);
+    return data::PagedQueryModel::data(index, role);
 }
 
 QHash<int, QByteArray> JournalSqlQueryModel::roleNames() const
@@ -52,11 +52,10 @@ void JournalSearchProvider::setCount(int count)
 void JournalSearchProvider::search(const QString &text, int limit)
 {
     setCount(0);
-    m_model->setQuery(QSqlQuery());
     m_model->setQuery(m_journalStore->providerSearchQuery(text, limit));
     // The count of all matches rides on every row, whatever the limit.
     if (m_model->rowCount() > 0)
-        setCount(m_model->record(0).value(QStringLiteral("matches")).toInt());
+        setCount(m_model->value(0, m_model->record().indexOf(QStringLiteral("matches"))).toInt());
 }
 
 } // namespace service::provider

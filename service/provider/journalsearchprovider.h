@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QSqlQueryModel>
-
 #include "data/journal/journalentry.h"
+#include "data/pagedquerymodel.h"
 #include "data/querycolumns.h"
 #include "service/abstractservice.h"
 #include "util/serviceref.h"
@@ -18,8 +17,8 @@ class JournalStore;
 namespace service::provider {
 
 // The journal search results: one journal entry per row, built anew on
-// every request.
-class JournalSqlQueryModel : public QSqlQueryModel
+// every request; all results are read a page at a time as the list scrolls.
+class JournalSqlQueryModel : public data::PagedQueryModel
 {
     Q_OBJECT
 public:

@@ -1000,22 +1000,28 @@ QString ChatMessageStore::containsPattern(const QString &text)
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
-QSqlQuery ChatMessageStore::searchQuery(const QString &text, int limit)
+data::PagedQuery ChatMessageStore::searchQuery(const QString &text, int limit)
 {
-    QSqlQuery query = prepareQuery(
-            QStringLiteral("SELECT ") + MessageColumns
-            + QStringLiteral(" FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query ESCAPE '\\'"
-                             " UNION SELECT ")
-            + MessageColumns
-            + QStringLiteral(" FROM chatmessage cmsg, json_each(cmsg.content) WHERE cmsg.type = 3 AND (key ="
-                             " 'displayName' AND value LIKE :query ESCAPE '\\') AND (json_type(json(cmsg.content),"
-                             " '$.preview') IS NULL) ORDER by tmstmp DESC LIMIT :limit;"));
-    query.bindValue(QStringLiteral(":accountName"), accountName());
-    query.bindValue(QStringLiteral(":query"), containsPattern(text));
-    query.bindValue(QStringLiteral(":limit"), limit);
-    if (!execQuery(query))
-        return QSqlQuery(database());
-    return query;
+    if (!database().isOpen())
+        return {};
+    // The two branches' rows once each (UNION), newest first; the later
+    // stored of one time first. All results are read a page at a time by
+    // those keys, a limited search at once.
+    const QString found = QStringLiteral("SELECT * FROM (SELECT ") + MessageColumns
+                          + QStringLiteral(" FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query"
+                                           " ESCAPE '\\' UNION SELECT ")
+                          + MessageColumns
+                          + QStringLiteral(" FROM chatmessage cmsg, json_each(cmsg.content) WHERE cmsg.type = 3 AND"
+                                           " (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND"
+                                           " (json_type(json(cmsg.content), '$.preview') IS NULL)) WHERE 1");
+    QList<std::pair<QString, QVariant>> bindings = {{QStringLiteral(":accountName"), accountName()},
+                                                    {QStringLiteral(":query"), containsPattern(text)}};
+    if (limit >= 0) {
+        bindings.append({QStringLiteral(":limit"), limit});
+        return data::PagedQuery(database(), found + QStringLiteral(" ORDER BY tmstmp DESC, id DESC LIMIT :limit"),
+                                std::move(bindings));
+    }
+    return data::PagedQuery(database(), found, std::move(bindings), {QStringLiteral("tmstmp"), QStringLiteral("id")});
 }
 
 int ChatMessageStore::searchCount(const QString &text)

@@ -90,8 +90,11 @@ public:
     // database.
     data::PagedQuery conversationMessages(const QString &participantA, const QString &participantB);
     data::PagedQuery groupConversationMessages(const QString &group);
+    // The messages whose text or file name holds text, newest first (the
+    // later stored of one time first): all of them in pages for a limit
+    // of -1, else up to limit read at once; invalid without a database.
+    data::PagedQuery searchQuery(const QString &text, int limit);
     // Queries; each is executed, and empty on failure.
-    QSqlQuery searchQuery(const QString &text, int limit);
     int searchCount(const QString &text);
     QList<data::ChatMessagePtr> findMessagesNotDisplayed();
     // Owned by the caller; null when there is no such row.

@@ -72,9 +72,9 @@ public:
     QString filterCondition(const data::ui::JournalFilterOptions &options, int mode);
     data::PagedQuery searchQuery(const data::ui::JournalFilterOptions &options);
     // The global search's journal and messenger rows, newest first, up to
-    // `limit` (-1 for all); each row's "matches" is the number of all rows
-    // found.
-    QSqlQuery providerSearchQuery(const QString &text, int limit);
+    // `limit` (read at once) or all of them (-1, read in pages); each row's
+    // "matches" is the number of all rows found. Invalid without words.
+    data::PagedQuery providerSearchQuery(const QString &text, int limit);
     int unreadEntriesCount(const data::ui::JournalFilterOptions &options);
     int unreadCallsCount(const data::ui::JournalFilterOptions &options);
     int unreadMessagesCount(const data::ui::JournalFilterOptions &options);

@@ -210,11 +210,6 @@ QString numberTest(const QString &filter, Plan plan = Plan::IndexFirst)
 // Binds a value to a placeholder of a statement, or keeps it for one.
 using Bind = std::function<void(const QString &, const QVariant &)>;
 
-Bind binderOf(QSqlQuery &query)
-{
-    return [&query](const QString &name, const QVariant &value) { query.bindValue(name, value); };
-}
-
 void bindIndexMatches(const Bind &bind, const QStringList &words, bool indexed, const QString &numFilter)
 {
     if (numFilter.size() >= 5)
@@ -420,14 +415,14 @@ data::PagedQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions 
     return query;
 }
 
-QSqlQuery JournalStore::providerSearchQuery(const QString &text, int limit)
+data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limit)
 {
     if (text.isEmpty() || !database().isOpen())
-        return QSqlQuery();
+        return {};
     const QStringList words = searchWords(text);
     const qsizetype n = words.size();
     if (n == 0)
-        return QSqlQuery();
+        return {};
     const bool indexed = indexable(words);
     const QString numFilter = numberFilter(text);
     syncSearchIndex();
@@ -450,27 +445,38 @@ QSqlQuery JournalStore::providerSearchQuery(const QString &text, int limit)
                                              n);
 
     // Every row carries the number of all matches ("matches", counted
-    // after the grouping and before the limit): the provider's count and
-    // its rows come from one run of the query.
-    const QString sql = QStringLiteral("SELECT *, count(1) OVER () AS matches FROM (") + JournalHead + joins()
-                        + QStringLiteral("WHERE ") + nameTests(n, indexed) + QStringLiteral("OR ")
-                        + numberTest(numFilter) + QStringLiteral("UNION ") + labelSelects(n, indexed)
-                        + QStringLiteral("UNION ") + noteBranch(n, indexed) + QStringLiteral("UNION ") + whatsappName
-                        + QStringLiteral("UNION ") + whatsappNotes + QStringLiteral("UNION ") + whatsappText
-                        + QStringLiteral("UNION ") + transcriptionBranch(n, indexed)
-                        + QStringLiteral(") GROUP BY name ORDER BY time DESC, timeNanos DESC LIMIT :limit;");
+    // after the grouping and before the limit or a page's condition): the
+    // provider's count and its first rows come from one run of the query.
+    // The rows go newest first, those of one time by name; the keys map a
+    // missing time to the earliest, where the order puts it.
+    const QString found =
+            QStringLiteral("SELECT * FROM (SELECT *, count(1) OVER () AS matches,"
+                           " ifnull(time, -9223372036854775807 - 1) AS pageTime,"
+                           " ifnull(timeNanos, -9223372036854775807 - 1) AS pageNanos, ifnull(name, '') AS pageName"
+                           " FROM (")
+            + JournalHead + joins() + QStringLiteral("WHERE ") + nameTests(n, indexed) + QStringLiteral("OR ")
+            + numberTest(numFilter) + QStringLiteral("UNION ") + labelSelects(n, indexed) + QStringLiteral("UNION ")
+            + noteBranch(n, indexed) + QStringLiteral("UNION ") + whatsappName + QStringLiteral("UNION ")
+            + whatsappNotes + QStringLiteral("UNION ") + whatsappText + QStringLiteral("UNION ")
+            + transcriptionBranch(n, indexed) + QStringLiteral(") GROUP BY name) WHERE 1");
+    const QStringList keys = {QStringLiteral("pageTime"), QStringLiteral("pageNanos"), QStringLiteral("pageName")};
 
-    QSqlQuery query = prepareQuery(sql);
-    bindWords(binderOf(query), words,
+    data::PagedQuery query(database(), found);
+    const Bind keep = [&query](const QString &name, const QVariant &value) { query.bindings.append({name, value}); };
+    bindWords(keep, words,
               {QStringLiteral(":filter%1"), QStringLiteral(":transFilter%1"), QStringLiteral(":labelFilter%1"),
                QStringLiteral(":noteFilter%1"), QStringLiteral(":whatsappFilter%1"),
                QStringLiteral(":whatsappMessagesFilter%1"), QStringLiteral(":whatsappNotesFilter%1")});
-    bindIndexMatches(binderOf(query), words, indexed, numFilter);
+    bindIndexMatches(keep, words, indexed, numFilter);
     if (!numFilter.isEmpty())
-        query.bindValue(QStringLiteral(":numFilter"), numFilter);
-    query.bindValue(QStringLiteral(":limit"), qint64(limit));
-    if (!execQuery(query))
-        return QSqlQuery();
+        keep(QStringLiteral(":numFilter"), numFilter);
+    if (limit >= 0) {
+        // A limited search is one statement, read at once.
+        query.select += QStringLiteral(" ORDER BY pageTime DESC, pageNanos DESC, pageName DESC LIMIT :limit");
+        keep(QStringLiteral(":limit"), qint64(limit));
+    } else {
+        query.keys = keys;
+    }
     return query;
 }
 

@@ -3,12 +3,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include "../store/storefixture.h"
 #include "data/chat/group.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
+#include "logrestart.h"
 #include "service/provider/chatsearchprovider.h"
 
 using data::ChatMessage;
@@ -50,6 +54,47 @@ class TstChatSearchProvider : public QObject
         for (int row = 0; row < model->rowCount(); ++row)
             ids << model->data(model->index(row, 1)).toString();
         return ids;
+    }
+
+    // count messages from number first on: every fileEvery-th one a file
+    // (every other of those with a preview, which the search skips), the
+    // rest texts holding "papaya"; perTime of them share each millisecond.
+    bool writeHits(int first, int count, int perTime, int fileEvery)
+    {
+        QList<data::ChatMessagePtr> messages;
+        for (int i = first; i < first + count; ++i) {
+            const qint64 time = 100000 + i / perTime;
+            if (fileEvery > 0 && i % fileEvery == 0)
+                messages << chatMessage(eventName(1000 + i), Alice, Me,
+                                        fileBody(QStringLiteral("papaya-%1.pdf").arg(i), i % (2 * fileEvery) == 0),
+                                        time, ChatMessage::FileAsset);
+            else
+                messages << chatMessage(eventName(1000 + i), i % 2 ? Alice : Me, i % 2 ? Me : Alice,
+                                        QStringLiteral("papaya no. %1").arg(i), time);
+        }
+        return m_fixture->get<service::store::ChatMessageStore>()->writeMessage(messages);
+    }
+
+    // The search's rows read by one statement, in the list's order.
+    QStringList readAtOnce(const QString &text) const
+    {
+        const data::PagedQuery paged = m_fixture->get<service::store::ChatMessageStore>()->searchQuery(text, -1);
+        QSqlQuery whole(paged.database());
+        whole.prepare(paged.select + QStringLiteral(" ORDER BY tmstmp DESC, id DESC"));
+        for (const auto &[name, value] : paged.bindings)
+            whole.bindValue(name, value);
+        QStringList ids;
+        if (!whole.exec())
+            return {whole.lastError().text()};
+        while (whole.next())
+            ids << whole.value(QStringLiteral("event_id")).toString();
+        return ids;
+    }
+
+    void fetchAll() const
+    {
+        while (m_provider->model()->canFetchMore())
+            m_provider->model()->fetchMore();
     }
 
 private slots:
@@ -122,6 +167,78 @@ private slots:
         QCOMPARE(changed.size(), 4);
         QCOMPARE(m_provider->count(), 0);
         QCOMPARE(m_provider->model()->rowCount(), 0);
+    }
+
+    // All results come a page at a time as the list scrolls, in the order
+    // of the whole search read at once: newest first, of one time the later
+    // stored first, each message once, over page boundaries inside a time.
+    // A limited search is the start of the same list.
+    void pagesListTheRowsOfTheWholeSearch_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("perTime");
+        QTest::addColumn<int>("fileEvery");
+        QTest::addColumn<int>("found");
+        QTest::newRow("three pages, three of a time") << 700 << 3 << 0 << 700;
+        QTest::newRow("texts and file names, ten of a time") << 600 << 10 << 4 << 525;
+        QTest::newRow("under a page, all of one time") << 40 << 40 << 5 << 36;
+        QTest::newRow("one page exactly") << 256 << 1 << 0 << 256;
+    }
+
+    void pagesListTheRowsOfTheWholeSearch()
+    {
+        QFETCH(int, count);
+        QFETCH(int, perTime);
+        QFETCH(int, fileEvery);
+        QFETCH(int, found);
+        QVERIFY(writeHits(0, count, perTime, fileEvery));
+        m_provider->find(QStringLiteral("PAPAYA"), -1);
+        QCOMPARE(m_provider->count(), found);
+        ChatSqlQueryModel *model = m_provider->model();
+        QCOMPARE(model->rowCount(), qMin(found, int(data::PagedQueryModel::PageSize)));
+        fetchAll();
+        const QStringList ids = modelEventIds();
+        QCOMPARE(ids.size(), found);
+        QCOMPARE(ids, readAtOnce(QStringLiteral("PAPAYA")));
+        for (int row = 1; row < model->rowCount(); ++row) {
+            const QSqlRecord before = model->record(row - 1), here = model->record(row);
+            const qint64 t0 = before.value("tmstmp").toLongLong(), t1 = here.value("tmstmp").toLongLong();
+            QVERIFY2(t0 > t1 || (t0 == t1 && before.value("id").toLongLong() > here.value("id").toLongLong()),
+                     qPrintable(ids.at(row)));
+        }
+        m_provider->find(QStringLiteral("papaya"), 5);
+        QCOMPARE(m_provider->count(), found);
+        QCOMPARE(modelEventIds(), ids.mid(0, 5));
+        QVERIFY(!model->canFetchMore());
+    }
+
+    // While all results of a long search are shown and messages are
+    // written, the store's write-ahead log is copied back and starts over
+    // after each write: the list keeps no statement open between its pages.
+    // The rows read stay; the rest come on scrolling, each once.
+    void logRestartsWhileAllResultsAreShown()
+    {
+        QVERIFY(writeHits(0, 600, 2, 7));
+        m_provider->find(QStringLiteral("papaya"), -1);
+        ChatSqlQueryModel *model = m_provider->model();
+        QCOMPARE(model->rowCount(), int(data::PagedQueryModel::PageSize));
+        const int found = m_provider->count();
+        QVERIFY(found > 2 * data::PagedQueryModel::PageSize);
+        LogRestart log(m_fixture->path());
+        QVERIFY(log.isOpen());
+        for (int unit = 0; unit < 6; ++unit) {
+            QList<data::ChatMessagePtr> later;
+            for (int i = 0; i < 5; ++i)
+                later << chatMessage(eventName(5000 + unit * 5 + i), Alice, Me, QString(300, QLatin1Char('x')), 50);
+            QVERIFY(m_fixture->get<service::store::ChatMessageStore>()->writeMessage(later));
+            QTRY_VERIFY_WITH_TIMEOUT(log.restarted(), 10000);
+            if (unit == 2)
+                model->fetchMore();
+        }
+        QCOMPARE(model->rowCount(), 2 * data::PagedQueryModel::PageSize);
+        fetchAll();
+        QCOMPARE(modelEventIds(), readAtOnce(QStringLiteral("papaya")));
+        QCOMPARE(model->rowCount(), found);
     }
 
     // The one role builds a new message per request, with the row's

@@ -3,10 +3,17 @@
 // the count it announces (every entry found once, however many of its
 // texts match).
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
+#include <tuple>
+
 #include "../store/journaltestfixture.h"
+#include "logrestart.h"
 #include "service/provider/journalsearchprovider.h"
+#include "service/store/storetransaction.h"
 
 using namespace journaltest;
 using service::provider::JournalSearchProvider;
@@ -39,6 +46,62 @@ class TestJournalSearchProvider : public QObject
             names.append(proxy.item() ? proxy.item()->name : QStringLiteral("(none)"));
         }
         return names;
+    }
+
+    // count journal rows from number first on whose caller is a
+    // "Papaya" (every noteEvery-th also in a note, found twice), perTime
+    // of them a second; every messengerEvery-th second also has a
+    // messenger row of that name at the same time.
+    bool writeHits(int first, int count, int perTime, int noteEvery, int messengerEvery)
+    {
+        {
+            auto unit = f->store->transaction();
+            for (int i = first; i < first + count; ++i) {
+                EntryFields fields;
+                fields.name = QStringLiteral("events/hit-%1").arg(i, 5, 10, QLatin1Char('0'));
+                fields.time = 10000 + i / perTime;
+                fields.displayName = QStringLiteral("Papaya Caller %1").arg(i);
+                fields.number = QStringLiteral("+4930555");
+                if (!f->store->writeJournalEntry(entry(fields)))
+                    return false;
+            }
+            if (!f->store->markSuccess(unit))
+                return false;
+        }
+        for (int i = first; i < first + count; ++i) {
+            if (noteEvery > 0 && i % noteEvery == 0
+                && !f->exec(QStringLiteral("UPDATE journal SET annotations = :notes WHERE name = :name"),
+                            {{":notes", R"({"notes":[{"message":"papaya order","eventId":"n"}]})"},
+                             {":name", QStringLiteral("events/hit-%1").arg(i, 5, 10, QLatin1Char('0'))}}))
+                return false;
+            if (messengerEvery > 0 && i % (messengerEvery * perTime) == 0
+                && !f->addMessengerRow(QStringLiteral("whatsapp/hit-%1").arg(i), 10000 + i / perTime, 0,
+                                       "tel-1/whatsapp", "queues/queue-1", QString(), "Papaya Stand"))
+                return false;
+        }
+        return true;
+    }
+
+    // The search's rows read by one statement, in the list's order.
+    QStringList readAtOnce(const QString &text) const
+    {
+        const data::PagedQuery paged = f->store->providerSearchQuery(text, -1);
+        QSqlQuery whole(paged.database());
+        whole.prepare(paged.select + QStringLiteral(" ORDER BY pageTime DESC, pageNanos DESC, pageName DESC"));
+        for (const auto &[name, value] : paged.bindings)
+            whole.bindValue(name, value);
+        QStringList names;
+        if (!whole.exec())
+            return {whole.lastError().text()};
+        while (whole.next())
+            names.append(whole.value(QStringLiteral("name")).toString());
+        return names;
+    }
+
+    void fetchAll() const
+    {
+        while (provider->model()->canFetchMore())
+            provider->model()->fetchMore();
     }
 
 private slots:
@@ -110,6 +173,96 @@ private slots:
         QCOMPARE(shownNames(), shown);
         QCOMPARE(provider->count(), count);
         QCOMPARE(changed.count(), count == 0 ? 1 : 2);
+    }
+
+    // All results come a page at a time as the list scrolls, in the order
+    // of the whole search read at once: newest first, of one time (to the
+    // nanosecond) by name, last, each entry once however many of its texts
+    // and rows match, over page boundaries inside a second; a row without a
+    // time last. A limited search is the start of the same list.
+    void pagesListTheRowsOfTheWholeSearch_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("perTime");
+        QTest::addColumn<int>("noteEvery");
+        QTest::addColumn<int>("messengerEvery");
+        QTest::addColumn<bool>("untimed");
+        QTest::newRow("three pages, three a second") << 700 << 3 << 0 << 0 << false;
+        QTest::newRow("names, notes and messenger rows, ten a second") << 600 << 10 << 3 << 2 << false;
+        QTest::newRow("under a page, one second, one untimed") << 40 << 40 << 4 << 1 << true;
+        QTest::newRow("two pages, one untimed") << 400 << 1 << 5 << 7 << true;
+    }
+
+    void pagesListTheRowsOfTheWholeSearch()
+    {
+        QFETCH(int, count);
+        QFETCH(int, perTime);
+        QFETCH(int, noteEvery);
+        QFETCH(int, messengerEvery);
+        QFETCH(bool, untimed);
+        QVERIFY(writeHits(0, count, perTime, noteEvery, messengerEvery));
+        if (untimed)
+            QVERIFY(f->exec("UPDATE journal SET time = NULL, timeNanos = NULL WHERE name = 'events/hit-00003'"));
+        const int found =
+                count + (messengerEvery > 0 ? (count + messengerEvery * perTime - 1) / (messengerEvery * perTime) : 0);
+        provider->search(QStringLiteral("papaya"), -1);
+        QCOMPARE(provider->count(), found);
+        auto *model = provider->model();
+        QCOMPARE(model->rowCount(), qMin(found, int(data::PagedQueryModel::PageSize)));
+        fetchAll();
+        const QStringList names = shownNames();
+        QCOMPARE(names.size(), found);
+        QCOMPARE(names, readAtOnce(QStringLiteral("papaya")));
+        if (untimed)
+            QCOMPARE(names.last(), QStringLiteral("events/hit-00003"));
+        for (int row = 1; row < model->rowCount() - (untimed ? 1 : 0); ++row) {
+            const QSqlRecord before = model->record(row - 1), here = model->record(row);
+            const auto key = [](const QSqlRecord &r) {
+                return std::make_tuple(r.value("time").toLongLong(), r.value("timeNanos").toLongLong(),
+                                       r.value("name").toString());
+            };
+            QVERIFY2(key(before) > key(here), qPrintable(names.at(row)));
+        }
+        provider->search(QStringLiteral("PAPAYA"), 5);
+        QCOMPARE(provider->count(), found);
+        QCOMPARE(shownNames(), names.mid(0, 5));
+        QVERIFY(!model->canFetchMore());
+    }
+
+    // While all results of a long search are shown and events are written,
+    // the store's write-ahead log is copied back and starts over after each
+    // unit: the list keeps no statement open between its pages. The rows
+    // read stay; the rest come on scrolling, each once.
+    void logRestartsWhileAllResultsAreShown()
+    {
+        QSqlQuery pragma(f->db());
+        QVERIFY(pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) && pragma.next());
+        QCOMPARE(pragma.value(0).toString(), QStringLiteral("wal"));
+        pragma.finish();
+        QVERIFY(writeHits(0, 600, 2, 9, 5));
+        provider->search(QStringLiteral("papaya"), -1);
+        auto *model = provider->model();
+        QCOMPARE(model->rowCount(), int(data::PagedQueryModel::PageSize));
+        const int found = provider->count();
+        QVERIFY(found > 2 * data::PagedQueryModel::PageSize);
+        LogRestart log(f->db().databaseName());
+        QVERIFY(log.isOpen());
+        for (int unit = 0; unit < 6; ++unit) {
+            {
+                auto written = f->store->transaction();
+                for (int i = 0; i < 5; ++i)
+                    QVERIFY(f->store->writeJournalEntry(
+                            entry(QStringLiteral("events/later-%1").arg(unit * 5 + i), 20000 + unit)));
+                QVERIFY(f->store->markSuccess(written));
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(log.restarted(), 10000);
+            if (unit == 2)
+                model->fetchMore();
+        }
+        QCOMPARE(model->rowCount(), 2 * data::PagedQueryModel::PageSize);
+        fetchAll();
+        QCOMPARE(shownNames(), readAtOnce(QStringLiteral("papaya")));
+        QCOMPARE(model->rowCount(), found);
     }
 };
 

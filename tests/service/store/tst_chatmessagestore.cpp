@@ -773,18 +773,16 @@ void TestChatMessageStore::searchTakesWildcardsLiterally()
                    chatMessage(eventName(5), Alice, Me, fileBody("budget.xlsx", false), 5, ChatMessage::FileAsset),
                    chatMessage(eventName(6), Alice, Me, fileBody("budget.png", true), 6, ChatMessage::FileAsset),
                    chatMessage(eventName(7), Alice, Me, "aXb cXd", 7)}));
-    QSqlQuery query = m_chat->searchQuery(text, -1);
+    data::PagedQueryModel model;
+    model.setQuery(m_chat->searchQuery(text, -1));
     QStringList found;
-    while (query.next())
-        found.append(query.value("event_id").toString());
+    for (int row = 0; row < model.rowCount(); ++row)
+        found.append(model.record(row).value("event_id").toString());
     std::sort(found.begin(), found.end());
     QCOMPARE(found, expected);
     QCOMPARE(m_chat->searchCount(text), expected.size());
-    query = m_chat->searchQuery(text, 1);
-    int limited = 0;
-    while (query.next())
-        ++limited;
-    QCOMPARE(limited, qMin(1, int(expected.size())));
+    model.setQuery(m_chat->searchQuery(text, 1));
+    QCOMPARE(model.rowCount(), qMin(1, int(expected.size())));
 }
 
 void TestChatMessageStore::downloadPathIsAnnouncedOnlyForStoredRows()

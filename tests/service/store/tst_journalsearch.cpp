@@ -57,25 +57,15 @@ Options options(const QString &optionText)
     return o;
 }
 
-// The "name" of every row, sorted: of a statement or of a list's pages.
-template<typename Rows> QStringList sortedNames(Rows &rows)
+// The "name" of every row of a list's pages, sorted.
+QStringList namesOf(data::PagedQuery paged)
 {
+    journaltest::Rows rows(std::move(paged));
     QStringList names;
     while (rows.next())
         names.append(rows.value(QStringLiteral("name")).toString());
     names.sort();
     return names;
-}
-
-QStringList namesOf(QSqlQuery &&query)
-{
-    return sortedNames(query);
-}
-
-QStringList namesOf(data::PagedQuery paged)
-{
-    journaltest::Rows rows(std::move(paged));
-    return sortedNames(rows);
 }
 
 } // namespace
@@ -692,13 +682,13 @@ private slots:
                  (QStringList{"events/event-1", "whatsapp/m1", "whatsapp/m2"}));
         QCOMPARE(namesOf(f->store->providerSearchQuery("hello", -1)), (QStringList{"whatsapp/m1", "whatsapp/m3"}));
         QCOMPARE(namesOf(f->store->providerSearchQuery("gold", -1)), QStringList{"events/event-2"});
-        QSqlQuery limited = f->store->providerSearchQuery("Team", 1);
+        journaltest::Rows limited(f->store->providerSearchQuery("Team", 1));
         QVERIFY(limited.next());
         QCOMPARE(limited.value("name").toString(), QStringLiteral("events/event-10"));
         QVERIFY(!limited.next());
 
-        QVERIFY(!f->store->providerSearchQuery(QString(), -1).isActive());
-        QVERIFY(!f->store->providerSearchQuery(" ;.", -1).isActive());
+        QVERIFY(!f->store->providerSearchQuery(QString(), -1).isValid());
+        QVERIFY(!f->store->providerSearchQuery(" ;.", -1).isValid());
     }
 
     void unreadCounters_data()

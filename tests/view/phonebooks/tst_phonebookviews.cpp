@@ -378,6 +378,45 @@ public:
                 {QStringLiteral("journal"), fields.name}};
     }
 
+    // count chat messages and count journal calls whose texts hold `word`,
+    // newest first by the minute an hour ago; the oldest of each,
+    // {chat, journal} (by event id and by name).
+    Q_INVOKABLE QVariantMap addManyHits(const QString &word, int count)
+    {
+        const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        const QString sender = QStringLiteral("users/user-%1").arg(++m_next + 100);
+        const QString receiver = QStringLiteral("users/user-%1").arg(++m_next + 100);
+        QList<data::RosterItemPtr> users;
+        for (const QString &name : {sender, receiver}) {
+            const data::RosterUserPtr user = data::RosterUser::create(name);
+            user->setFullName(name == sender ? QStringLiteral("Many Hits") : QStringLiteral("Colleague"));
+            users << user;
+            account()->roster()->addItem(user);
+        }
+        m_client.get<service::store::RosterStore>()->writeRosterItemList(users);
+        QList<data::ChatMessagePtr> messages;
+        QList<data::JournalEntryPtr> entries;
+        for (int i = 0; i < count; ++i) {
+            auto message = data::ChatMessagePtr::create();
+            message->setEventId(QStringLiteral("events/many-%1").arg(i));
+            message->setSender(data::Contact::create(sender));
+            message->setReceiver(data::Contact::create(receiver));
+            message->setBody(QStringLiteral("%1 no. %2").arg(word).arg(i));
+            message->setTime(start.addSecs(-60 * i));
+            message->setType(data::ChatMessage::Message);
+            messages << message;
+            journaltest::EntryFields fields;
+            fields.name = QStringLiteral("events/many-call-%1").arg(i);
+            fields.displayName = QStringLiteral("%1 Caller %2").arg(word).arg(i);
+            fields.time = start.addSecs(-60 * i).toSecsSinceEpoch();
+            entries << journaltest::entry(fields);
+        }
+        m_client.get<service::store::ChatMessageStore>()->writeMessage(messages);
+        m_client.get<service::store::JournalStore>()->writeJournalEntries(entries);
+        return {{QStringLiteral("chat"), messages.last()->eventId()},
+                {QStringLiteral("journal"), entries.last()->name}};
+    }
+
     // A messenger conversation of the journal whose text holds `text`; its
     // row's name.
     Q_INVOKABLE QString addMessengerHit(const QString &text)

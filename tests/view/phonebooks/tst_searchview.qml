@@ -20,6 +20,7 @@ Item {
         when: windowShown
 
         property var names: null
+        property var manyHits: null
 
         function findNamed(item, name) {
             if (!item)
@@ -154,6 +155,50 @@ Item {
                 compare(TestHelper.openedConversations().slice(-1), [names.chatSender])
                 compare(TestHelper.openedMessageIds().slice(-1), [names.chatId])
             }
+        }
+
+        function test_allResultsScrollToTheEnd_data() {
+            return [
+                { tag: "journal", button: "filterButton3", filter: 3, list: "journalResultList",
+                  count: "journalResultsCnt", key: "journal",
+                  shown: row => row.item && row.item.item ? row.item.item.journalEntry.name : "" },
+                { tag: "chat", button: "filterButton4", filter: 4, list: "chatResultList",
+                  count: "chatResultsCnt", key: "chat",
+                  shown: row => row.item && row.item.message ? row.item.message.eventId : "" }
+            ]
+        }
+
+        // All results of a kind, asked for by a click on its filter, come a
+        // page at a time as the list is scrolled, down to the oldest hit.
+        function test_allResultsScrollToTheEnd(data) {
+            if (!test.manyHits)
+                test.manyHits = TestHelper.addManyHits("Papaya", 600)
+            const view = createTemporaryObject(searchComponent, root)
+            view.query = "papaya"
+            tryVerify(() => view.journalResultsCnt === 600 && view.chatResultsCnt === 600, 20000)
+            // The buttons are made anew with their counts.
+            waitForRendering(view)
+            const button = findNamed(view, data.button)
+            verify(button && button.visible)
+            mouseClick(button, button.width / 2, button.height / 2)
+            compare(SearchController.filterType, data.filter)
+            const list = findNamed(view, data.list)
+            tryVerify(() => list.count >= 256 && list.visible, 20000)
+            waitForRendering(view)
+            // Some pages, not every hit at once.
+            verify(list.count < 600, "rows " + list.count)
+            verify(list.interactive)
+            // The wheel moves the list at most at its top flick speed; a
+            // higher one reaches the end of 600 rows sooner.
+            list.maximumFlickVelocity = 40000
+            tryVerify(() => {
+                mouseWheel(list, list.width / 2, list.height / 2, 0, -2400)
+                return list.count === 600 && list.atYEnd
+            }, 60000, "rows " + list.count)
+            const last = list.itemAtIndex(599)
+            verify(last && last.visible)
+            compare(data.shown(last), test.manyHits[data.key])
+            compare(view[data.count], 600)
         }
 
         // A messenger conversation among the journal hits opens in the
