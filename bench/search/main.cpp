@@ -466,6 +466,37 @@ int main(int argc, char **argv)
         out << failed << " searches did not finish within 30 s" << Qt::endl;
     qt_register_signal_spy_callbacks(nullptr);
     root.reset();
+
+    // --- all results of the journal and the chats, as their filters list
+    // them: the search with its first page and count, then the next pages
+    // as a list scrolled to its end asks for them, each its own statement.
+    const auto allResults = [&](const char *kind, auto *provider, auto *model, auto search) {
+        QList<double> firstMs, laterMs;
+        int count = 0;
+        for (int run = 0; run < 4; ++run) {
+            qint64 t = clock.nsecsElapsed();
+            search(queries.at(run % 2));
+            firstMs << double(clock.nsecsElapsed() - t) / 1e6;
+            for (int page = 0; page < 3 && model->canFetchMore(); ++page) {
+                t = clock.nsecsElapsed();
+                model->fetchMore();
+                laterMs << double(clock.nsecsElapsed() - t) / 1e6;
+            }
+            count = provider->count();
+        }
+        out << QStringLiteral("all results, %1 (\"%2\", %3 hits): the search with its first page %4 ms, a later page "
+                              "of %5 rows %6 ms (medians of %7 and %8; no goal)")
+                        .arg(QLatin1String(kind), queries.at(1))
+                        .arg(count)
+                        .arg(median(firstMs), 0, 'f', 1)
+                        .arg(data::PagedQueryModel::PageSize)
+                        .arg(median(laterMs), 0, 'f', 1)
+                        .arg(firstMs.size())
+                        .arg(laterMs.size())
+            << Qt::endl;
+    };
+    allResults("journal", journal, journal->model(), [&](const QString &query) { journal->search(query, -1); });
+    allResults("chats", chat, chat->model(), [&](const QString &query) { chat->find(query, -1); });
     db.close();
     client.stop();
     return 0;
