@@ -450,18 +450,18 @@ data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limi
     // The rows go newest first, those of one time by name; the keys map a
     // missing time to the earliest, where the order puts it.
     const QString found =
-            QStringLiteral("SELECT * FROM (SELECT *, count(1) OVER () AS matches,"
-                           " ifnull(time, -9223372036854775807 - 1) AS pageTime,"
+            QStringLiteral("SELECT *, count(1) OVER () AS matches, ifnull(time, -9223372036854775807 - 1) AS pageTime,"
                            " ifnull(timeNanos, -9223372036854775807 - 1) AS pageNanos, ifnull(name, '') AS pageName"
                            " FROM (")
             + JournalHead + joins() + QStringLiteral("WHERE ") + nameTests(n, indexed) + QStringLiteral("OR ")
             + numberTest(numFilter) + QStringLiteral("UNION ") + labelSelects(n, indexed) + QStringLiteral("UNION ")
             + noteBranch(n, indexed) + QStringLiteral("UNION ") + whatsappName + QStringLiteral("UNION ")
             + whatsappNotes + QStringLiteral("UNION ") + whatsappText + QStringLiteral("UNION ")
-            + transcriptionBranch(n, indexed) + QStringLiteral(") GROUP BY name) WHERE 1");
+            + transcriptionBranch(n, indexed) + QStringLiteral(") GROUP BY name");
     const QStringList keys = {QStringLiteral("pageTime"), QStringLiteral("pageNanos"), QStringLiteral("pageName")};
 
-    data::PagedQuery query(database(), found);
+    // A page's condition follows the grouping, on the grouped rows.
+    data::PagedQuery query(database(), QStringLiteral("SELECT * FROM (") + found + QStringLiteral(") WHERE 1"));
     const Bind keep = [&query](const QString &name, const QVariant &value) { query.bindings.append({name, value}); };
     bindWords(keep, words,
               {QStringLiteral(":filter%1"), QStringLiteral(":transFilter%1"), QStringLiteral(":labelFilter%1"),
@@ -471,8 +471,9 @@ data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limi
     if (!numFilter.isEmpty())
         keep(QStringLiteral(":numFilter"), numFilter);
     if (limit >= 0) {
-        // A limited search is one statement, read at once.
-        query.select += QStringLiteral(" ORDER BY pageTime DESC, pageNanos DESC, pageName DESC LIMIT :limit");
+        // A limited search is one statement, read at once: the grouped rows
+        // in the pages' order, cut to the limit.
+        query.select = found + QStringLiteral(" ORDER BY pageTime DESC, pageNanos DESC, pageName DESC LIMIT :limit");
         keep(QStringLiteral(":limit"), qint64(limit));
     } else {
         query.keys = keys;
