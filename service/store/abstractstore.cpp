@@ -73,6 +73,27 @@ bool AbstractStore::transactionAllows(const QSqlQuery &query, bool quiet)
     return true;
 }
 
+data::PagedQuery AbstractStore::pagedRows(const QString &table, const data::PagedQuery &search, const QString &order)
+{
+    dropPagedRows(table);
+    QSqlQuery fill =
+            prepareQuery(QStringLiteral("CREATE TEMP TABLE %1 AS %2 ORDER BY %3").arg(table, search.select, order));
+    for (const auto &[name, value] : search.bindings)
+        fill.bindValue(name, value);
+    if (!execQuery(fill))
+        return {};
+    fill.finish();
+    return data::PagedQuery(database(), QStringLiteral("SELECT *, rowid AS hitRow FROM temp.%1 WHERE 1").arg(table), {},
+                            {QStringLiteral("hitRow")}, Qt::AscendingOrder);
+}
+
+void AbstractStore::dropPagedRows(const QString &table)
+{
+    QSqlQuery drop(database());
+    if (!drop.exec(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(table)))
+        qCWarning(lcStore) << "Could not drop" << table << drop.lastError().text();
+}
+
 bool AbstractStore::execQuery(QSqlQuery &query, bool quiet)
 {
     if (!transactionAllows(query, quiet))

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "data/pagedquerymodel.h"
 #include "service/abstractservice.h"
 
 namespace service::store {
@@ -59,6 +60,18 @@ protected:
     // statement. A query that is not a prepared SQLite statement is bound
     // and run through QSqlQuery.
     bool execBound(QSqlQuery &query, const QList<QVariant> &values, bool quiet = false);
+    // All rows of a search, for a list that reads them a page at a time:
+    // the search runs once and writes its rows in `order` to a table of this
+    // connection's own (temp.<table>, replaced by the next call), and the
+    // pages read that table by the rows' places (column "hitRow"). A page
+    // then costs the read of its own rows, not the search again, and no
+    // statement keeps a read of the database (and with it the write-ahead
+    // log) open between pages. The rows are those of this run of the
+    // search, as a statement kept open would have shown them. Invalid when
+    // the search failed.
+    data::PagedQuery pagedRows(const QString &table, const data::PagedQuery &search, const QString &order);
+    // Drops the rows pagedRows wrote to the table.
+    void dropPagedRows(const QString &table);
 
     QSharedPointer<StoreTransaction> transaction();
     static bool markSuccess(const QSharedPointer<StoreTransaction> &transaction);

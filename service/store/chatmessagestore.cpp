@@ -1000,13 +1000,18 @@ QString ChatMessageStore::containsPattern(const QString &text)
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
+namespace {
+// The rows of the last search for all results.
+const QString SearchRowsTable = QStringLiteral("chat_search_rows");
+} // namespace
+
 data::PagedQuery ChatMessageStore::searchQuery(const QString &text, int limit)
 {
     if (!database().isOpen())
         return {};
     // The two branches' rows once each (UNION), newest first; the later
-    // stored of one time first. All results are read a page at a time by
-    // those keys, a limited search at once.
+    // stored of one time first. A limited search is read at once, all
+    // results a page at a time from the rows of one run.
     const QString found = QStringLiteral("SELECT * FROM (SELECT ") + MessageColumns
                           + QStringLiteral(" FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query"
                                            " ESCAPE '\\' UNION SELECT ")
@@ -1016,12 +1021,14 @@ data::PagedQuery ChatMessageStore::searchQuery(const QString &text, int limit)
                                            " (json_type(json(cmsg.content), '$.preview') IS NULL)) WHERE 1");
     QList<std::pair<QString, QVariant>> bindings = {{QStringLiteral(":accountName"), accountName()},
                                                     {QStringLiteral(":query"), containsPattern(text)}};
+    const QString order = QStringLiteral("tmstmp DESC, id DESC");
     if (limit >= 0) {
+        dropPagedRows(SearchRowsTable);
         bindings.append({QStringLiteral(":limit"), limit});
-        return data::PagedQuery(database(), found + QStringLiteral(" ORDER BY tmstmp DESC, id DESC LIMIT :limit"),
+        return data::PagedQuery(database(), found + QStringLiteral(" ORDER BY %1 LIMIT :limit").arg(order),
                                 std::move(bindings));
     }
-    return data::PagedQuery(database(), found, std::move(bindings), {QStringLiteral("tmstmp"), QStringLiteral("id")});
+    return pagedRows(SearchRowsTable, data::PagedQuery(database(), found, std::move(bindings)), order);
 }
 
 int ChatMessageStore::searchCount(const QString &text)

@@ -445,10 +445,10 @@ data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limi
                                              n);
 
     // Every row carries the number of all matches ("matches", counted
-    // after the grouping and before the limit or a page's condition): the
-    // provider's count and its first rows come from one run of the query.
-    // The rows go newest first, those of one time by name; the keys map a
-    // missing time to the earliest, where the order puts it.
+    // after the grouping and before the limit): the provider's count and
+    // its rows come from one run of the query. The rows go newest first,
+    // those of one time by name; the order's columns map a missing time to
+    // the earliest, where the order puts it.
     const QString found =
             QStringLiteral("SELECT *, count(1) OVER () AS matches, ifnull(time, -9223372036854775807 - 1) AS pageTime,"
                            " ifnull(timeNanos, -9223372036854775807 - 1) AS pageNanos, ifnull(name, '') AS pageName"
@@ -458,10 +458,9 @@ data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limi
             + noteBranch(n, indexed) + QStringLiteral("UNION ") + whatsappName + QStringLiteral("UNION ")
             + whatsappNotes + QStringLiteral("UNION ") + whatsappText + QStringLiteral("UNION ")
             + transcriptionBranch(n, indexed) + QStringLiteral(") GROUP BY name");
-    const QStringList keys = {QStringLiteral("pageTime"), QStringLiteral("pageNanos"), QStringLiteral("pageName")};
+    const QString order = QStringLiteral("pageTime DESC, pageNanos DESC, pageName DESC");
 
-    // A page's condition follows the grouping, on the grouped rows.
-    data::PagedQuery query(database(), QStringLiteral("SELECT * FROM (") + found + QStringLiteral(") WHERE 1"));
+    data::PagedQuery query(database(), found);
     const Bind keep = [&query](const QString &name, const QVariant &value) { query.bindings.append({name, value}); };
     bindWords(keep, words,
               {QStringLiteral(":filter%1"), QStringLiteral(":transFilter%1"), QStringLiteral(":labelFilter%1"),
@@ -470,14 +469,15 @@ data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limi
     bindIndexMatches(keep, words, indexed, numFilter);
     if (!numFilter.isEmpty())
         keep(QStringLiteral(":numFilter"), numFilter);
-    if (limit >= 0) {
-        // A limited search is one statement, read at once: the grouped rows
-        // in the pages' order, cut to the limit.
-        query.select = found + QStringLiteral(" ORDER BY pageTime DESC, pageNanos DESC, pageName DESC LIMIT :limit");
-        keep(QStringLiteral(":limit"), qint64(limit));
-    } else {
-        query.keys = keys;
-    }
+    // The journal's search rows of the last search for all results.
+    const QString rowsTable = QStringLiteral("journal_search_rows");
+    if (limit < 0)
+        return pagedRows(rowsTable, query, order);
+    // A limited search is one statement, read at once: the grouped rows in
+    // the list's order, cut to the limit.
+    dropPagedRows(rowsTable);
+    query.select += QStringLiteral(" ORDER BY %1 LIMIT :limit").arg(order);
+    keep(QStringLiteral(":limit"), qint64(limit));
     return query;
 }
 

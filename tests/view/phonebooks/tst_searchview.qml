@@ -21,6 +21,8 @@ Item {
 
         property var names: null
         property var manyHits: null
+        // More hits than the pages the list may read before it is scrolled.
+        readonly property int manyHitsCount: 1100
 
         function findNamed(item, name) {
             if (!item)
@@ -172,10 +174,10 @@ Item {
         // page at a time as the list is scrolled, down to the oldest hit.
         function test_allResultsScrollToTheEnd(data) {
             if (!test.manyHits)
-                test.manyHits = TestHelper.addManyHits("Papaya", 600)
+                test.manyHits = TestHelper.addManyHits("Papaya", test.manyHitsCount)
             const view = createTemporaryObject(searchComponent, root)
             view.query = "papaya"
-            tryVerify(() => view.journalResultsCnt === 600 && view.chatResultsCnt === 600, 20000)
+            tryVerify(() => view.journalResultsCnt === test.manyHitsCount && view.chatResultsCnt === test.manyHitsCount, 20000)
             // The buttons are made anew with their counts.
             waitForRendering(view)
             const button = findNamed(view, data.button)
@@ -186,19 +188,19 @@ Item {
             tryVerify(() => list.count >= 256 && list.visible, 20000)
             waitForRendering(view)
             // Some pages, not every hit at once.
-            verify(list.count < 600, "rows " + list.count)
+            verify(list.count < test.manyHitsCount, "rows " + list.count)
             verify(list.interactive)
             // The wheel moves the list at most at its top flick speed; a
-            // higher one reaches the end of 600 rows sooner.
+            // higher one reaches the end of the rows sooner.
             list.maximumFlickVelocity = 40000
             tryVerify(() => {
                 mouseWheel(list, list.width / 2, list.height / 2, 0, -2400)
-                return list.count === 600 && list.atYEnd
+                return list.count === test.manyHitsCount && list.atYEnd
             }, 60000, "rows " + list.count)
-            const last = list.itemAtIndex(599)
+            const last = list.itemAtIndex(test.manyHitsCount - 1)
             verify(last && last.visible)
             compare(data.shown(last), test.manyHits[data.key])
-            compare(view[data.count], 600)
+            compare(view[data.count], test.manyHitsCount)
         }
 
         // A messenger conversation among the journal hits opens in the
