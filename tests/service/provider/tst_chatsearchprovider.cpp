@@ -75,13 +75,14 @@ class TstChatSearchProvider : public QObject
         return m_fixture->get<service::store::ChatMessageStore>()->writeMessage(messages);
     }
 
-    // The search's rows read by one statement, in the list's order.
+    // The search's rows read by one statement, in the list's order: the
+    // limited search, with room for every hit.
     QStringList readAtOnce(const QString &text) const
     {
-        const data::PagedQuery paged = m_fixture->get<service::store::ChatMessageStore>()->searchQuery(text, -1);
-        QSqlQuery whole(paged.database());
-        whole.prepare(paged.select + QStringLiteral(" ORDER BY tmstmp DESC, id DESC"));
-        for (const auto &[name, value] : paged.bindings)
+        const data::PagedQuery once = m_fixture->get<service::store::ChatMessageStore>()->searchQuery(text, 1000000);
+        QSqlQuery whole(once.database());
+        whole.prepare(once.select);
+        for (const auto &[name, value] : once.bindings)
             whole.bindValue(name, value);
         QStringList ids;
         if (!whole.exec())

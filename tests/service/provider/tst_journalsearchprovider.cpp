@@ -82,13 +82,14 @@ class TestJournalSearchProvider : public QObject
         return true;
     }
 
-    // The search's rows read by one statement, in the list's order.
+    // The search's rows read by one statement, in the list's order: the
+    // limited search, with room for every hit.
     QStringList readAtOnce(const QString &text) const
     {
-        const data::PagedQuery paged = f->store->providerSearchQuery(text, -1);
-        QSqlQuery whole(paged.database());
-        whole.prepare(paged.select + QStringLiteral(" ORDER BY pageTime DESC, pageNanos DESC, pageName DESC"));
-        for (const auto &[name, value] : paged.bindings)
+        const data::PagedQuery once = f->store->providerSearchQuery(text, 1000000);
+        QSqlQuery whole(once.database());
+        whole.prepare(once.select);
+        for (const auto &[name, value] : once.bindings)
             whole.bindValue(name, value);
         QStringList names;
         if (!whole.exec())
