@@ -1012,13 +1012,13 @@ data::PagedQuery ChatMessageStore::searchQuery(const QString &text, int limit)
     // The two branches' rows once each (UNION), newest first; the later
     // stored of one time first. A limited search is read at once, all
     // results a page at a time from the rows of one run.
-    const QString found = QStringLiteral("SELECT * FROM (SELECT ") + MessageColumns
+    const QString found = QStringLiteral("SELECT ") + MessageColumns
                           + QStringLiteral(" FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query"
                                            " ESCAPE '\\' UNION SELECT ")
                           + MessageColumns
                           + QStringLiteral(" FROM chatmessage cmsg, json_each(cmsg.content) WHERE cmsg.type = 3 AND"
                                            " (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND"
-                                           " (json_type(json(cmsg.content), '$.preview') IS NULL)) WHERE 1");
+                                           " (json_type(json(cmsg.content), '$.preview') IS NULL)");
     QList<std::pair<QString, QVariant>> bindings = {{QStringLiteral(":accountName"), accountName()},
                                                     {QStringLiteral(":query"), containsPattern(text)}};
     const QString order = QStringLiteral("tmstmp DESC, id DESC");
