@@ -102,8 +102,10 @@ class TstLanguagesE2e : public QObject
     {
         const QString probe = m_dir.filePath(QStringLiteral("probe.qml"));
         QFile file(probe);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !writeTaken(0))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !writeTaken(0)) {
+            qWarning().noquote() << "cannot write the probe" << probe;
             return false;
+        }
         QByteArray source = m_probeSource;
         source.replace("NEXT_LANGUAGE", next.toUtf8());
         source.replace("\"VIEWS\"", '"' + views.toUtf8() + '"');
@@ -149,8 +151,14 @@ class TstLanguagesE2e : public QObject
             }
             if (!run.reports(QStringLiteral("switched")).isEmpty()) {
                 ::kill(pid_t(run.process.processId()), SIGTERM);
-                return run.process.waitForFinished(60000) && run.process.exitStatus() == QProcess::NormalExit
-                       && run.process.exitCode() == 0;
+                const bool finished = run.process.waitForFinished(60000);
+                if (finished && run.process.exitStatus() == QProcess::NormalExit && run.process.exitCode() == 0)
+                    return true;
+                qWarning().noquote() << "the program did not end cleanly on SIGTERM (finished:" << finished
+                                     << "status:" << run.process.exitStatus() << "code:" << run.process.exitCode()
+                                     << "); it printed last:\n"
+                                     << run.tail();
+                return false;
             }
             QTest::qWait(50);
         }
