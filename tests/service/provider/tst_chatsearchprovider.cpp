@@ -13,6 +13,7 @@
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
 #include "logrestart.h"
+#include "searchrows.h"
 #include "service/provider/chatsearchprovider.h"
 
 using data::ChatMessage;
@@ -79,24 +80,11 @@ class TstChatSearchProvider : public QObject
     // limited search, with room for every hit.
     QStringList readAtOnce(const QString &text) const
     {
-        const data::PagedQuery once = m_fixture->get<service::store::ChatMessageStore>()->searchQuery(text, 1000000);
-        QSqlQuery whole(once.database());
-        whole.prepare(once.select);
-        for (const auto &[name, value] : once.bindings)
-            whole.bindValue(name, value);
-        QStringList ids;
-        if (!whole.exec())
-            return {whole.lastError().text()};
-        while (whole.next())
-            ids << whole.value(QStringLiteral("event_id")).toString();
-        return ids;
+        return searchtest::columnOf(m_fixture->get<service::store::ChatMessageStore>()->searchQuery(text, 1000000),
+                                    QStringLiteral("event_id"));
     }
 
-    void fetchAll() const
-    {
-        while (m_provider->model()->canFetchMore())
-            m_provider->model()->fetchMore();
-    }
+    void fetchAll() const { searchtest::fetchAll(m_provider->model()); }
 
 private slots:
     void init()

@@ -12,6 +12,7 @@
 
 #include "../store/journaltestfixture.h"
 #include "logrestart.h"
+#include "searchrows.h"
 #include "service/provider/journalsearchprovider.h"
 #include "service/store/storetransaction.h"
 
@@ -86,24 +87,10 @@ class TestJournalSearchProvider : public QObject
     // limited search, with room for every hit.
     QStringList readAtOnce(const QString &text) const
     {
-        const data::PagedQuery once = f->store->providerSearchQuery(text, 1000000);
-        QSqlQuery whole(once.database());
-        whole.prepare(once.select);
-        for (const auto &[name, value] : once.bindings)
-            whole.bindValue(name, value);
-        QStringList names;
-        if (!whole.exec())
-            return {whole.lastError().text()};
-        while (whole.next())
-            names.append(whole.value(QStringLiteral("name")).toString());
-        return names;
+        return searchtest::columnOf(f->store->providerSearchQuery(text, 1000000), QStringLiteral("name"));
     }
 
-    void fetchAll() const
-    {
-        while (provider->model()->canFetchMore())
-            provider->model()->fetchMore();
-    }
+    void fetchAll() const { searchtest::fetchAll(provider->model()); }
 
 private slots:
     void init()
