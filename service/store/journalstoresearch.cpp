@@ -210,6 +210,12 @@ QString numberTest(const QString &filter, Plan plan = Plan::IndexFirst)
 // Binds a value to a placeholder of a statement, or keeps it for one.
 using Bind = std::function<void(const QString &, const QVariant &)>;
 
+// Keeps each value with its placeholder among a list query's bindings.
+Bind binderOf(data::PagedQuery &query)
+{
+    return [&query](const QString &name, const QVariant &value) { query.bindings.append({name, value}); };
+}
+
 void bindIndexMatches(const Bind &bind, const QStringList &words, bool indexed, const QString &numFilter)
 {
     if (numFilter.size() >= 5)
@@ -402,9 +408,7 @@ data::PagedQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions 
     data::PagedQuery query(database(), sql, {},
                            {QStringLiteral("time"), QStringLiteral("timeNanos"), QStringLiteral("entryRow")});
     if (n > 0) {
-        const Bind keep = [&query](const QString &name, const QVariant &value) {
-            query.bindings.append({name, value});
-        };
+        const Bind keep = binderOf(query);
         bindWords(keep, words,
                   {QStringLiteral(":filter%1"), QStringLiteral(":labelFilter%1"), QStringLiteral(":noteFilter%1"),
                    QStringLiteral(":transFilter%1")});
@@ -461,7 +465,7 @@ data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limi
     const QString order = QStringLiteral("pageTime DESC, pageNanos DESC, pageName DESC");
 
     data::PagedQuery query(database(), found);
-    const Bind keep = [&query](const QString &name, const QVariant &value) { query.bindings.append({name, value}); };
+    const Bind keep = binderOf(query);
     bindWords(keep, words,
               {QStringLiteral(":filter%1"), QStringLiteral(":transFilter%1"), QStringLiteral(":labelFilter%1"),
                QStringLiteral(":noteFilter%1"), QStringLiteral(":whatsappFilter%1"),
