@@ -141,6 +141,27 @@ Item {
             compare(byName["openJournal"].sequence, "Alt+J")
         }
 
+        // The last sections cannot scroll to the top: a click on their entry
+        // still marks that entry, until the sections are moved.
+        function test_clickedEntryStaysMarked() {
+            const view = createTemporaryObject(viewComponent, root, { width: 1000 })
+            const about = findNamed(view, "AboutSettings")
+            tryVerify(() => about.item !== null && findNamed(view, "ActionsSettings").item !== null)
+            const area = view.sections
+            for (const entry of ["ActionsSettings", "AboutSettings", "MyAccountSettings", "AboutSettings"]) {
+                mouseClick(findNamed(view, "menuItem_" + entry))
+                compare(view.activeSection, entry)
+                verify(findNamed(view, "menuItem_" + entry).active, entry)
+            }
+            compare(area.contentY, area.contentHeight - area.height)
+            verify(about.y + about.parent.y > area.contentY + 20, "the last section reaches the top")
+
+            mouseWheel(area, area.width / 2, area.height / 2, 0, 120)
+            tryVerify(() => area.contentY < area.contentHeight - area.height)
+            tryVerify(() => view.activeSection !== "AboutSettings" && view.activeSection !== "")
+            verify(!findNamed(view, "menuItem_AboutSettings").active)
+        }
+
         function test_escapeClosesOnlyWhileVisible() {
             const view = createTemporaryObject(viewComponent, root, { width: 1000 })
             view.forceActiveFocus()

@@ -23,6 +23,8 @@ Rectangle {
     readonly property bool leftButtonVisible: width < maxWidth
     property int defaultWidth: MainFormController.settingsBoxWidth
     property string activeSection: ""
+    property string jumpedSection: ""
+    property real jumpedContentY: 0
     readonly property bool showAdvancedSettings: ClientController.showAdvancedSettings === true
     readonly property bool desktop: account.environment.isDesktop === true
     readonly property bool hasSoftphone: account.devices !== undefined && account.devices !== null
@@ -87,6 +89,13 @@ Rectangle {
 
     function highlightCurrentMenuItem() {
         resetMenuItems()
+        // A section near the end cannot reach the top: after a jump to it
+        // the entry the user chose stays marked until the sections move.
+        if (jumpedSection !== "" && sectionsArea.contentY === jumpedContentY) {
+            activeSection = jumpedSection
+            return
+        }
+        jumpedSection = ""
         // Any point across the column will do: the column is centred, so
         // the area's left edge may lie outside it.
         const found = sectionsColumn.childAt(sectionsColumn.width / 2,
@@ -109,7 +118,10 @@ Rectangle {
         // Sections made just now are placed at the next polish: place them now.
         sectionsColumn.forceLayout()
         const maxY = Math.max(0, sectionsArea.contentHeight - sectionsArea.height)
-        sectionsArea.contentY = Math.min(Math.max(0, section.y + sectionsColumn.y), maxY)
+        jumpedContentY = Math.min(Math.max(0, section.y + sectionsColumn.y), maxY)
+        jumpedSection = section.objectName
+        sectionsArea.contentY = jumpedContentY
+        highlightCurrentMenuItem()
     }
 
     function jumpTo(name) {
