@@ -86,10 +86,15 @@ QString narrowedTo(const QString &table, const QString &placeholder, Plan plan =
             .arg(table, placeholder, plan == Plan::TimeOrder ? QStringLiteral("+") : QString());
 }
 
-QString joins()
-{
-    return UserJoin + TeamJoin;
-}
+// A row found by the global search, narrow: its table (0 the journal, 1
+// the messenger), its rowid and name, and the order's columns. The rows'
+// other columns are read only for the rows a list shows (foundRows).
+const QString JournalHit = QStringLiteral(
+        "SELECT 0 as hitType, j.rowid as hitEntry, j.name as hitName, j.time as hitTime, j.timeNanos as hitNanos "
+        "FROM journal as j ");
+const QString WhatsappHit = QStringLiteral(
+        "SELECT 1 as hitType, w2.rowid as hitEntry, w2.name as hitName, w2.time as hitTime, w2.timeNanos as "
+        "hitNanos FROM whatsapp AS w2 ");
 
 // One SELECT per word; a visible label whose display name or value holds
 // the word.
@@ -100,8 +105,8 @@ QString labelSelects(qsizetype count, bool indexed)
         const QString narrowed =
                 indexed ? narrowedTo(QStringLiteral("journal_search_labels"), QStringLiteral(":ftsLabel%1").arg(i))
                         : QString();
-        selects.append(JournalHead + QStringLiteral(", json_each(labels) ") + joins() + QStringLiteral("WHERE ")
-                       + narrowed + QStringLiteral("(json_each.key LIKE :labelFilter%1").arg(i) + Escape
+        selects.append(JournalHit + QStringLiteral(", json_each(labels) WHERE ") + narrowed
+                       + QStringLiteral("(json_each.key LIKE :labelFilter%1").arg(i) + Escape
                        + QStringLiteral("OR json_extract(json_each.value, '$.val') LIKE :labelFilter%1").arg(i) + Escape
                        + QStringLiteral(") AND json_extract(json_each.value, '$.v') = 1 "));
     }
@@ -110,8 +115,7 @@ QString labelSelects(qsizetype count, bool indexed)
 
 QString noteBranch(qsizetype count, bool indexed)
 {
-    return JournalHead + QStringLiteral(", json_each(annotations -> '$.notes') as notes ") + joins()
-           + QStringLiteral("WHERE ")
+    return JournalHit + QStringLiteral(", json_each(annotations -> '$.notes') as notes WHERE ")
            + (indexed ? narrowedTo(QStringLiteral("journal_search_notes"), QStringLiteral(":ftsNotes")) : QString())
            + wordTests(QStringLiteral("json_extract(notes.value, '$.message') LIKE :noteFilter%1") + Escape
                                + QStringLiteral("%2"),
@@ -120,8 +124,7 @@ QString noteBranch(qsizetype count, bool indexed)
 
 QString transcriptionBranch(qsizetype count, bool indexed)
 {
-    return JournalHead + QStringLiteral(", json_each(annotations -> '$.transcriptionRecords') as transcriptions ")
-           + joins() + QStringLiteral("WHERE ")
+    return JournalHit + QStringLiteral(", json_each(annotations -> '$.transcriptionRecords') as transcriptions WHERE ")
            + (indexed ? narrowedTo(QStringLiteral("journal_search_transcriptions"), QStringLiteral(":ftsTrans"))
                       : QString())
            + wordTests(QStringLiteral("json_extract(transcriptions.value, '$.transcription') LIKE :transFilter%1")
@@ -287,6 +290,69 @@ QString teamRestriction(const QString &teamName)
             .arg(team, below, Escape);
 }
 
+// The full rows of found rows `hits` (aliased h) in the columns and with
+// the values of JournalHead and WhatsappHead: the journal's column, the
+// messenger's, the name. A column one table lacks is NULL in the other's
+// rows, as is every column of the table a row is not from. A journal row's
+// roster names are read per row, at most one each, as the journal's list
+// reads them. The row is read back by its rowid and name: a row gone since
+// the search is left out, and a rowid used again by a later row finds
+// nothing. The statement ends where a condition may follow.
+QString foundRows(const QString &hits, const QString &extra = QString())
+{
+    static const char *const columns[][3] = {
+            {"j.name", "w2.name", "name"},
+            {"NULL", "w2.wamid", "wamid"},
+            {"NULL", "w2.content", "content"},
+            {"j.source", "w2.source", "source"},
+            {"j.target", "w2.target", "target"},
+            {"j.time", "w2.time", "time"},
+            {"j.timeNanos", "w2.timeNanos", "timeNanos"},
+            {"j.inbound", "CASE WHEN w2.source LIKE '%whatsapp' THEN 1 ELSE 0 END", "inbound"},
+            {"j.duration", "NULL", "duration"},
+            {"j.connected", "NULL", "connected"},
+            {"j.displayName",
+             "(SELECT displayName FROM whatsapp AS w1 WHERE w1.number = w2.number AND displayName IS NOT NULL "
+             "ORDER BY time DESC, timenanos DESC LIMIT 1)",
+             "displayName"},
+            {"j.number", "w2.number", "number"},
+            {"j.prefix", "NULL", "prefix"},
+            {"j.result", "NULL", "result"},
+            {"j.resultDetails", "NULL", "resultDetails"},
+            {"j.via", "NULL", "via"},
+            {"j.viaDetails", "NULL", "viaDetails"},
+            {"j.cce", "NULL", "cce"},
+            {"j.recordId", "NULL", "recordId"},
+            {"j.voicemailId", "NULL", "voicemailId"},
+            {"j.record", "NULL", "record"},
+            {"j.labels", "NULL", "labels"},
+            {"j.handled", "w2.handled", "handled"},
+            {"j.annotatable", "1", "annotatable"},
+            {"j.transcriptionMode", "NULL", "transcriptionMode"},
+            {"j.annotations", "NULL", "annotations"},
+            {"json_extract(j.annotations, '$.last_symbol')", "NULL", "last_symbol"},
+    };
+    QString select = QStringLiteral("SELECT h.hitType as type");
+    for (const auto &[journal, messenger, name] : columns) {
+        const QLatin1String ofJournal(journal), ofMessenger(messenger);
+        QString value;
+        if (ofMessenger == QLatin1String("NULL"))
+            value = ofJournal;
+        else if (ofJournal == QLatin1String("NULL"))
+            value = ofMessenger;
+        else
+            value = QStringLiteral("CASE h.hitType WHEN 0 THEN %1 ELSE %2 END").arg(ofJournal, ofMessenger);
+        select += QStringLiteral(", %1 as %2").arg(value, QLatin1String(name));
+    }
+    return select + QStringLiteral(", ") + TargetDisplayNameOfRow + QStringLiteral(" as targetDisplayName, ")
+           + TeamNameOfRow
+           + QStringLiteral(" as teamName, h.matches, h.pageTime, h.pageNanos, h.pageName%1 FROM %2 AS h "
+                            "LEFT JOIN journal AS j ON h.hitType = 0 AND j.rowid = h.hitEntry AND j.name IS h.hitName "
+                            "LEFT JOIN whatsapp AS w2 ON h.hitType = 1 AND w2.rowid = h.hitEntry AND w2.name IS "
+                            "h.hitName WHERE (j.rowid IS NOT NULL OR w2.rowid IS NOT NULL)")
+                     .arg(extra, hits);
+}
+
 } // namespace
 
 QStringList JournalStore::searchWords(const QString &text)
@@ -435,33 +501,35 @@ data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limi
     // as JSON, so one such row cannot fail the whole search.
     const QString json = QStringLiteral("(CASE WHEN json_valid(content) THEN content END)");
     const QString whatsappName =
-            WhatsappHead + QStringLiteral("WHERE ")
+            WhatsappHit + QStringLiteral("WHERE ")
             + wordTests(QStringLiteral("displayName LIKE :whatsappFilter%1") + Escape + QStringLiteral("%2"), n);
     const QString whatsappNotes =
-            WhatsappHead + QStringLiteral(", json_each(%1 -> '$.notes') as notes WHERE ").arg(json)
+            WhatsappHit + QStringLiteral(", json_each(%1 -> '$.notes') as notes WHERE ").arg(json)
             + wordTests(QStringLiteral("json_extract(notes.value, '$.message') LIKE :whatsappMessagesFilter%1") + Escape
                                 + QStringLiteral("%2"),
                         n);
-    const QString whatsappText = WhatsappHead + QStringLiteral("WHERE ")
+    const QString whatsappText = WhatsappHit + QStringLiteral("WHERE ")
                                  + wordTests(QStringLiteral("json_extract(%1, '$.msg') LIKE :whatsappNotesFilter%2")
                                                              .arg(json, QStringLiteral("%1"))
                                                      + Escape + QStringLiteral("%2"),
                                              n);
 
-    // Every row carries the number of all matches ("matches", counted
-    // after the grouping and before the limit): the provider's count and
-    // its rows come from one run of the query. The rows go newest first,
-    // those of one time by name; the order's columns map a missing time to
-    // the earliest, where the order puts it.
+    // The search finds narrow rows (JournalHit, WhatsappHit), one per name:
+    // a name in both tables is the journal's row. Every row carries the
+    // number of all matches ("matches", counted after the grouping and
+    // before the limit): the provider's count and its rows come from one
+    // run of the query. The rows go newest first, those of one time by
+    // name; the order's columns map a missing time to the earliest, where
+    // the order puts it. Only the rows listed are then read in full.
     const QString found =
-            QStringLiteral("SELECT *, count(1) OVER () AS matches, ifnull(time, -9223372036854775807 - 1) AS pageTime,"
-                           " ifnull(timeNanos, -9223372036854775807 - 1) AS pageNanos, ifnull(name, '') AS pageName"
-                           " FROM (")
-            + JournalHead + joins() + QStringLiteral("WHERE ") + nameTests(n, indexed) + QStringLiteral("OR ")
+            QStringLiteral("SELECT min(hitType) AS hitType, hitEntry, hitName, count(1) OVER () AS matches, "
+                           "ifnull(hitTime, -9223372036854775807 - 1) AS pageTime, ifnull(hitNanos, "
+                           "-9223372036854775807 - 1) AS pageNanos, ifnull(hitName, '') AS pageName FROM (")
+            + JournalHit + QStringLiteral("WHERE ") + nameTests(n, indexed) + QStringLiteral("OR ")
             + numberTest(numFilter) + QStringLiteral("UNION ") + labelSelects(n, indexed) + QStringLiteral("UNION ")
             + noteBranch(n, indexed) + QStringLiteral("UNION ") + whatsappName + QStringLiteral("UNION ")
             + whatsappNotes + QStringLiteral("UNION ") + whatsappText + QStringLiteral("UNION ")
-            + transcriptionBranch(n, indexed) + QStringLiteral(") GROUP BY name");
+            + transcriptionBranch(n, indexed) + QStringLiteral(") GROUP BY hitName");
     const QString order = QStringLiteral("pageTime DESC, pageNanos DESC, pageName DESC");
 
     data::PagedQuery query(database(), found);
@@ -473,14 +541,20 @@ data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limi
     bindIndexMatches(keep, words, indexed, numFilter);
     if (!numFilter.isEmpty())
         keep(QStringLiteral(":numFilter"), numFilter);
-    // The journal's search rows of the last search for all results.
+    // The journal's search rows of the last search for all results: the
+    // narrow rows in the list's order, each page read in full from them.
     const QString rowsTable = QStringLiteral("journal_search_rows");
-    if (limit < 0)
-        return pagedRows(rowsTable, query, order);
+    if (limit < 0) {
+        data::PagedQuery rows = pagedRows(rowsTable, query, order);
+        if (rows.isValid())
+            rows.select = foundRows(QStringLiteral("temp.") + rowsTable, QStringLiteral(", h.rowid AS hitRow"));
+        return rows;
+    }
     // A limited search is one statement, read at once: the grouped rows in
-    // the list's order, cut to the limit.
+    // the list's order, cut to the limit, then read in full.
     dropPagedRows(rowsTable);
-    query.select += QStringLiteral(" ORDER BY %1 LIMIT :limit").arg(order);
+    query.select = QStringLiteral("WITH hits AS (%1 ORDER BY %2 LIMIT :limit) %3 ORDER BY %2")
+                           .arg(query.select, order, foundRows(QStringLiteral("hits")));
     keep(QStringLiteral(":limit"), qint64(limit));
     return query;
 }

@@ -45,21 +45,32 @@ inline const QString JournalHead = QStringLiteral(
         "j.transcriptionMode, j.annotations, json_extract(annotations, '$.last_symbol') as last_symbol, "
         "td.display_name as targetDisplayName, tn.display_name as teamName FROM journal as j ");
 
+// The roster user a journal row's target names, read per row: at most
+// one.
+inline const QString TargetDisplayNameOfRow =
+        QStringLiteral("(SELECT td.display_name FROM roster as td WHERE td.name = 'users/' || substr(j.target, (select "
+                       "instr(j.target, 'user-') position), (length(j.target))) LIMIT 1)");
+
+// The roster name of the team a journal row's target belongs to, read per
+// row: at most one.
+inline const QString TeamNameOfRow = QStringLiteral(
+        "(SELECT tn.display_name FROM roster as tn WHERE tn.name = substr(j.target, 0, (select instr(j.target, "
+        "'/agents') position)) OR tn.name = substr(j.target, 0, (select instr(j.target, '/voicemails/') position)) "
+        "OR (tn.name = substr(j.target, 0, (select instr(j.target, '/faxdevices/') position)) AND j.target LIKE "
+        "'queues%') OR tn.name = j.target AND j.target LIKE 'queues%' LIMIT 1)");
+
 // JournalHead with the roster names read per row, at most one each: the
 // rows are the journal's own, one per name, so a listing needs no grouping
 // and can stream in the order of the time index. entryRow (the row's
 // rowid) orders rows of the same time and lets a list read on from a row.
-inline const QString JournalHeadPerRow = QStringLiteral(
-        "SELECT 0 as type, j.rowid as entryRow, j.name, NULL as wamid, NULL as content, j.source, j.target, "
-        "j.time, j.timeNanos, j.inbound, j.duration, j.connected, j.displayName, j.number, j.prefix, j.result, "
-        "j.resultDetails, j.via, j.viaDetails, j.cce, j.recordId, j.voicemailId, j.record, j.labels, j.handled, "
-        "j.annotatable, j.transcriptionMode, j.annotations, json_extract(annotations, '$.last_symbol') as last_symbol, "
-        "(SELECT td.display_name FROM roster as td WHERE td.name = 'users/' || substr(j.target, (select "
-        "instr(j.target, 'user-') position), (length(j.target))) LIMIT 1) as targetDisplayName, "
-        "(SELECT tn.display_name FROM roster as tn WHERE tn.name = substr(j.target, 0, (select instr(j.target, "
-        "'/agents') position)) OR tn.name = substr(j.target, 0, (select instr(j.target, '/voicemails/') position)) "
-        "OR (tn.name = substr(j.target, 0, (select instr(j.target, '/faxdevices/') position)) AND j.target LIKE "
-        "'queues%') OR tn.name = j.target AND j.target LIKE 'queues%' LIMIT 1) as teamName FROM journal as j ");
+inline const QString JournalHeadPerRow =
+        QStringLiteral("SELECT 0 as type, j.rowid as entryRow, j.name, NULL as wamid, NULL as content, j.source, "
+                       "j.target, j.time, j.timeNanos, j.inbound, j.duration, j.connected, j.displayName, j.number, "
+                       "j.prefix, j.result, j.resultDetails, j.via, j.viaDetails, j.cce, j.recordId, j.voicemailId, "
+                       "j.record, j.labels, j.handled, j.annotatable, j.transcriptionMode, j.annotations, "
+                       "json_extract(annotations, '$.last_symbol') as last_symbol, ")
+        + TargetDisplayNameOfRow + QStringLiteral(" as targetDisplayName, ") + TeamNameOfRow
+        + QStringLiteral(" as teamName FROM journal as j ");
 
 inline const QString WhatsappHead = QStringLiteral(
         "SELECT 1 as type, name, wamid, content, source, target, time, timeNanos, CASE WHEN w2.source LIKE "

@@ -14,6 +14,7 @@
 #include "logrestart.h"
 #include "searchrows.h"
 #include "service/provider/journalsearchprovider.h"
+#include "service/store/journalstoresql.h"
 #include "service/store/storetransaction.h"
 
 using namespace journaltest;
@@ -92,6 +93,52 @@ class TestJournalSearchProvider : public QObject
 
     void fetchAll() const { searchtest::fetchAll(provider->model()); }
 
+    // The row of a found entry as the journal's or the messenger's own read
+    // gives it.
+    QSqlRecord ownRow(const QSqlRecord &found) const
+    {
+        using namespace service::store::journalsql;
+        QSqlQuery own(f->db());
+        own.prepare(found.value("type").toInt() == 1
+                            ? WhatsappHead + QStringLiteral("WHERE name = :name")
+                            : JournalHead + UserJoin + TeamJoin + QStringLiteral("WHERE j.name = :name"));
+        own.bindValue(QStringLiteral(":name"), found.value("name"));
+        if (!own.exec() || !own.next())
+            return {};
+        return own.record();
+    }
+
+    // Every row the model read holds each column of its entry's own row,
+    // named and placed as there, then the search's own columns.
+    void compareWithOwnRows(bool paged) const
+    {
+        auto *model = provider->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QSqlRecord found = model->record(row);
+            const QSqlRecord own = ownRow(found);
+            QVERIFY2(!own.isEmpty(), qPrintable(found.value("name").toString()));
+            QStringList names, expected;
+            for (int i = 0; i < found.count(); ++i)
+                names.append(found.fieldName(i));
+            for (int i = 0; i < own.count(); ++i)
+                expected.append(own.fieldName(i));
+            expected << "matches"
+                     << "pageTime"
+                     << "pageNanos"
+                     << "pageName";
+            if (paged)
+                expected << "hitRow";
+            QCOMPARE(names, expected);
+            for (int i = 0; i < own.count(); ++i) {
+                QVERIFY2(found.value(i) == own.value(i) && found.isNull(i) == own.isNull(i),
+                         qPrintable(QStringLiteral("%1 %2: %3 against %4")
+                                            .arg(own.value("name").toString(), own.fieldName(i),
+                                                 found.value(i).toString(), own.value(i).toString())));
+            }
+            QCOMPARE(found.value("matches").toInt(), provider->count());
+        }
+    }
+
 private slots:
     void init()
     {
@@ -163,6 +210,102 @@ private slots:
         QCOMPARE(changed.count(), count == 0 ? 1 : 2);
     }
 
+    // Each row found is read in full only once it is listed: whatever
+    // found it (its name, several labels, several notes, a messenger name
+    // beside text that is no JSON), it holds the columns of its entry's own
+    // row, the roster names of its target among them. Rows of one time to
+    // the nanosecond go by name; a name in both the journal and the
+    // messenger is the journal's row, found once.
+    void readsEveryColumnOfTheRowsListed_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("the newest only") << 1;
+        QTest::newRow("cut inside one second") << 4;
+        QTest::newRow("limit above the matches") << 50;
+        QTest::newRow("all rows") << -1;
+    }
+
+    void readsEveryColumnOfTheRowsListed()
+    {
+        QFETCH(int, limit);
+        QVERIFY(f->exec("INSERT INTO roster(name, username, display_name, type) VALUES "
+                        "('users/user-7', 'user-7', 'Ida Roth', 0), ('queues/queue-9', 'queue-9', 'Kiwi Team', 1)"));
+        EntryFields agent;
+        agent.name = QStringLiteral("events/event-8");
+        agent.time = 300;
+        agent.displayName = QStringLiteral("Kiwi Roth");
+        agent.target = QStringLiteral("queues/queue-9/agents/user-7");
+        QVERIFY(writeAnnotated(*f, agent,
+                               R"({"notes":[{"message":"kiwi one","eventId":"n3"},{"message":"kiwi two",)"
+                               R"("eventId":"n4"}],"last_symbol":2})",
+                               {data::Label::create("labels/label-4", "Kiwi A", "kiwi a", 1, true),
+                                data::Label::create("labels/label-5", "Kiwi B", "kiwi b", 1, true)}));
+        QVERIFY(f->exec("UPDATE journal SET timeNanos = 500 WHERE name = 'events/event-8'"));
+        write("whatsapp/m1", 120, "Kiwi Twice");
+        QVERIFY(f->addMessengerRow("whatsapp/m4", 300, 1, "tel-1/whatsapp", "queues/queue-1", "kiwi, not JSON",
+                                   "Kiwi Market"));
+
+        const QStringList all = {"whatsapp/m2", "events/event-8", "events/event-3",
+                                 "whatsapp/m4", "events/event-2", "events/event-4",
+                                 "whatsapp/m1", "events/event-1", "events/event-6"};
+        provider->search(QStringLiteral("kiwi"), limit);
+        fetchAll();
+        QCOMPARE(provider->count(), all.size());
+        QCOMPARE(shownNames(), limit < 0 ? all : all.mid(0, limit));
+        compareWithOwnRows(limit < 0);
+        if (limit < 0 || limit > 1) {
+            const QSqlRecord agentRow = provider->model()->record(1);
+            QCOMPARE(agentRow.value("targetDisplayName").toString(), QStringLiteral("Ida Roth"));
+            QCOMPARE(agentRow.value("teamName").toString(), QStringLiteral("Kiwi Team"));
+            QCOMPARE(agentRow.value("last_symbol").toInt(), 2);
+        }
+        if (limit < 0) {
+            const QSqlRecord twice = provider->model()->record(all.indexOf("whatsapp/m1"));
+            QCOMPARE(twice.value("type").toInt(), 0);
+            QCOMPARE(twice.value("displayName").toString(), QStringLiteral("Kiwi Twice"));
+        }
+    }
+
+    // All results keep the search's rows and read each page's rows as they
+    // are then: a row gone since the search is left out and the list reads
+    // on to its end; a row written since in the place (rowid) a found row
+    // left is not one of them. The count stays the search's.
+    void laterPagesLeaveOutRowsGoneSinceTheSearch()
+    {
+        QVERIFY(writeHits(0, 600, 1, 0, 0));
+        // The oldest hit, written last: the list's last row and the
+        // journal's highest rowid.
+        EntryFields oldest;
+        oldest.name = QStringLiteral("events/hit-oldest");
+        oldest.time = 500;
+        oldest.displayName = QStringLiteral("Papaya Oldest");
+        QVERIFY(f->store->writeJournalEntry(entry(oldest)));
+        const qint64 place = f->scalar("SELECT rowid FROM journal WHERE name = 'events/hit-oldest'").toLongLong();
+        QStringList expected = readAtOnce(QStringLiteral("papaya"));
+        QCOMPARE(expected.size(), 601);
+        QCOMPARE(expected.last(), oldest.name);
+        provider->search(QStringLiteral("papaya"), -1);
+        QCOMPARE(provider->count(), 601);
+        QCOMPARE(provider->model()->rowCount(), int(data::PagedQueryModel::PageSize));
+
+        // hit-00100 is on the second page.
+        QVERIFY(expected.indexOf("events/hit-00100") > int(data::PagedQueryModel::PageSize));
+        QVERIFY(f->exec("DELETE FROM journal WHERE name IN ('events/hit-00100', 'events/hit-oldest')"));
+        EntryFields other;
+        other.name = QStringLiteral("events/other");
+        other.time = 500;
+        other.displayName = QStringLiteral("Otto");
+        QVERIFY(f->store->writeJournalEntry(entry(other)));
+        QCOMPARE(f->scalar("SELECT rowid FROM journal WHERE name = 'events/other'").toLongLong(), place);
+
+        fetchAll();
+        expected.removeOne("events/hit-00100");
+        expected.removeOne(oldest.name);
+        QCOMPARE(shownNames(), expected);
+        QCOMPARE(provider->count(), 601);
+        compareWithOwnRows(true);
+    }
+
     // All results come a page at a time as the list scrolls, in the order
     // of the whole search read at once: newest first, of one time (to the
     // nanosecond) by name, last, each entry once however many of its texts
@@ -211,8 +354,10 @@ private slots:
             };
             QVERIFY2(key(before) > key(here), qPrintable(names.at(row)));
         }
+        compareWithOwnRows(true);
         provider->search(QStringLiteral("PAPAYA"), 5);
         QCOMPARE(provider->count(), found);
+        compareWithOwnRows(false);
         QCOMPARE(shownNames(), names.mid(0, 5));
         QVERIFY(!model->canFetchMore());
     }
