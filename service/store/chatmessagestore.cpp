@@ -1009,26 +1009,38 @@ data::PagedQuery ChatMessageStore::searchQuery(const QString &text, int limit)
 {
     if (!database().isOpen())
         return {};
-    // The two branches' rows once each (UNION), newest first; the later
-    // stored of one time first. A limited search is read at once, all
-    // results a page at a time from the rows of one run.
-    const QString found = QStringLiteral("SELECT ") + MessageColumns
-                          + QStringLiteral(" FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query"
-                                           " ESCAPE '\\' UNION SELECT ")
-                          + MessageColumns
-                          + QStringLiteral(" FROM chatmessage cmsg, json_each(cmsg.content) WHERE cmsg.type = 3 AND"
-                                           " (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND"
-                                           " (json_type(json(cmsg.content), '$.preview') IS NULL)");
-    QList<std::pair<QString, QVariant>> bindings = {{QStringLiteral(":accountName"), accountName()},
-                                                    {QStringLiteral(":query"), containsPattern(text)}};
-    const QString order = QStringLiteral("tmstmp DESC, id DESC");
+    // The two branches find narrow rows (a message's id and time) once each
+    // (UNION), newest first; the later stored of one time first. Only the
+    // messages listed are then read in full (MessageColumns): a limited
+    // search's at once, all results' a page at a time from the narrow rows
+    // of one run, each page its own messages as they are then (one gone
+    // since is left out).
+    const QString found = QStringLiteral(
+            "SELECT cmsg.id AS hitId, cmsg.tmstmp AS hitTime FROM chatmessage cmsg WHERE cmsg.type != 3 AND content "
+            "LIKE :query ESCAPE '\\' UNION SELECT cmsg.id, cmsg.tmstmp FROM chatmessage cmsg, json_each(cmsg.content) "
+            "WHERE cmsg.type = 3 AND (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND "
+            "(json_type(json(cmsg.content), '$.preview') IS NULL)");
+    const QString order = QStringLiteral("hitTime DESC, hitId DESC");
+    const QString pattern = containsPattern(text);
+    const std::pair<QString, QVariant> account = {QStringLiteral(":accountName"), accountName()};
     if (limit >= 0) {
         dropPagedRows(SearchRowsTable);
-        bindings.append({QStringLiteral(":limit"), limit});
-        return data::PagedQuery(database(), found + QStringLiteral(" ORDER BY %1 LIMIT :limit").arg(order),
-                                std::move(bindings));
+        return data::PagedQuery(
+                database(),
+                QStringLiteral("WITH hits AS (%1 ORDER BY %2 LIMIT :limit) SELECT %3 FROM hits AS h JOIN chatmessage "
+                               "cmsg ON cmsg.id = h.hitId ORDER BY h.hitTime DESC, h.hitId DESC")
+                        .arg(found, order, MessageColumns),
+                {account, {QStringLiteral(":query"), pattern}, {QStringLiteral(":limit"), limit}});
     }
-    return pagedRows(SearchRowsTable, data::PagedQuery(database(), found, std::move(bindings)), order);
+    data::PagedQuery rows = pagedRows(
+            SearchRowsTable, data::PagedQuery(database(), found, {{QStringLiteral(":query"), pattern}}), order);
+    if (rows.isValid()) {
+        rows.select = QStringLiteral("SELECT %1, h.rowid AS hitRow FROM temp.%2 AS h JOIN chatmessage cmsg ON cmsg.id "
+                                     "= h.hitId WHERE 1")
+                              .arg(MessageColumns, SearchRowsTable);
+        rows.bindings = {account};
+    }
+    return rows;
 }
 
 int ChatMessageStore::searchCount(const QString &text)

@@ -116,6 +116,65 @@ private slots:
         m_fixture.reset();
     }
 
+    // A message found is read in full once it is listed: each column holds
+    // what the conversation reads for it (its sender, receiver, direction
+    // and reactions among them), whether its text or a file's name found
+    // it, limited or a page at a time.
+    void rowsHoldTheColumnsTheConversationReads_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("the newest only") << 1;
+        QTest::newRow("three") << 3;
+        QTest::newRow("all rows") << -1;
+    }
+
+    void rowsHoldTheColumnsTheConversationReads()
+    {
+        QFETCH(int, limit);
+        auto store = m_fixture->get<service::store::ChatMessageStore>();
+        QVERIFY(store->insertEmojiReaction(eventName(3), QStringLiteral("events/reaction-1"), Me,
+                                           QStringLiteral("thumbsup")));
+        QVERIFY(store->insertEmojiReaction(eventName(4), QStringLiteral("events/reaction-2"), Alice,
+                                           QStringLiteral("smile")));
+        data::PagedQueryModel conversation;
+        conversation.setQuery(store->conversationMessages(Me, Alice));
+        searchtest::fetchAll(&conversation);
+        QHash<QString, QSqlRecord> own;
+        for (int row = 0; row < conversation.rowCount(); ++row)
+            own.insert(conversation.record(row).value("event_id").toString(), conversation.record(row));
+        QCOMPARE(own.size(), 6);
+
+        const QStringList all = {eventName(4), eventName(3), eventName(2), eventName(1)};
+        m_provider->find(QStringLiteral("lunch"), limit);
+        fetchAll();
+        QCOMPARE(modelEventIds(), limit < 0 ? all : all.mid(0, limit));
+        QStringList columns = {"id",     "event_id", "content",  "tmstmp",   "type",
+                               "sender", "receiver", "outbound", "reactions"};
+        if (limit < 0)
+            columns << "hitRow";
+        ChatSqlQueryModel *model = m_provider->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QSqlRecord found = model->record(row);
+            QStringList names;
+            for (int i = 0; i < found.count(); ++i)
+                names << found.fieldName(i);
+            QCOMPARE(names, columns);
+            const QSqlRecord mine = own.value(found.value("event_id").toString());
+            for (int i = 0; i < found.count(); ++i) {
+                if (found.fieldName(i) == QLatin1String("hitRow"))
+                    continue;
+                QVERIFY2(
+                        found.value(i) == mine.value(found.fieldName(i)),
+                        qPrintable(QStringLiteral("%1 %2: %3 against %4")
+                                           .arg(found.value("event_id").toString(), found.fieldName(i),
+                                                found.value(i).toString(), mine.value(found.fieldName(i)).toString())));
+            }
+        }
+        if (limit != 1)
+            QVERIFY(model->record(1).value("reactions").toString().contains(QStringLiteral("thumbsup")));
+        QCOMPARE(model->record(0).value("outbound").toInt(), 0);
+    }
+
     // Rows newest first, cut to the limit while the count holds every
     // match; a file is found by its name unless it carries a preview.
     void findCountsAllAndListsToTheLimit_data()
