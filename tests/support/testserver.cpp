@@ -70,11 +70,19 @@ private:
         while (QTcpSocket *client = m_server.nextPendingConnection()) {
             auto *upstream = new QTcpSocket(this);
             client->setParent(this);
+            // A relay passes each write on at once, as the server's own
+            // socket would send it: held back until the peer acknowledges
+            // the write before, small frames would wait for the peer's
+            // delayed acknowledgement (up to 40 ms).
+            client->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             m_pairs.append(qMakePair(QPointer<QTcpSocket>(client), QPointer<QTcpSocket>(upstream)));
             QPointer<QTcpSocket> c(client), u(upstream);
             QObject::connect(client, &QTcpSocket::readyRead, this, [this, c, u] { pump(c, u); });
             QObject::connect(upstream, &QTcpSocket::readyRead, this, [this, c, u] { pump(u, c); });
-            QObject::connect(upstream, &QTcpSocket::connected, this, [this, c, u] { pump(c, u); });
+            QObject::connect(upstream, &QTcpSocket::connected, this, [this, c, u] {
+                u->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+                pump(c, u);
+            });
             auto close = [c, u] {
                 if (c)
                     c->disconnectFromHost();
