@@ -44,10 +44,9 @@ std::map<int, MigrationManager::Step> MigrationManager::migrationSteps()
             {940, journalSearchDeferred940},
             {950, whatsappConversationIndex950},
             {960, unconfirmedTextTable960},
-            {970, dropDuplicateKeyIndexes970},
             {980, journalSearchBoundedMerges980},
-            {990, dropDuplicateKeyIndexes990},
             {1000, conversationTimeIndex1000},
+            {1010, keyIndexes1010},
     };
 }
 

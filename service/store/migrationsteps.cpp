@@ -634,33 +634,6 @@ int unconfirmedTextTable960(MigrationContext &context)
                    : 1;
 }
 
-// The initial schema indexed the chat messages' event ids and the journal's
-// names a second time beside the unique constraint and the primary key that
-// index them already: the same keys in the same order, which every insert
-// and delete kept twice. The lookups by event id and by name use the
-// constraint's index.
-int dropDuplicateKeyIndexes970(MigrationContext &context)
-{
-    for (const char *index : {"Idx_chatmessage_event_id", "Idx_journal_event_id"}) {
-        if (!execSql(context.db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index))))
-            return Failed;
-    }
-    return Done;
-}
-
-// Two more indexes held keys that a primary key's index holds already: the
-// messenger rows' names (the primary key itself) and the roster ids of the
-// role members (the leading column of the primary key on roster and role),
-// so that their lookups find the same rows through the key's index.
-int dropDuplicateKeyIndexes990(MigrationContext &context)
-{
-    for (const char *index : {"Idx_whatsapp_name", "Idx_rosterrole_roster_id"}) {
-        if (!execSql(context.db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index))))
-            return Failed;
-    }
-    return Done;
-}
-
 // A conversation between two is read in pages by time, one range of this
 // index for each direction, merged by time: the other indexes lead with the
 // sender or the receiver alone, or with the kind and the event number, and
@@ -671,6 +644,26 @@ int conversationTimeIndex1000(MigrationContext &context)
                                               " ON chatmessage (sender_id, receiver_id, tmstmp)"))
                    ? Done
                    : Failed;
+}
+
+// The schema's indexes on the chat messages' event ids, the journal's names,
+// the messenger rows' names and the role members' roster ids, which
+// support's schema checks and other tools look for by name. Stores of
+// clients that dropped them as repeats of the keys' own indexes get them
+// back; on all others they exist already.
+int keyIndexes1010(MigrationContext &context)
+{
+    static const char *const statements[] = {
+            "CREATE INDEX IF NOT EXISTS Idx_chatmessage_event_id ON chatmessage (event_id)",
+            "CREATE INDEX IF NOT EXISTS Idx_journal_event_id ON journal (name)",
+            "CREATE INDEX IF NOT EXISTS Idx_whatsapp_name ON whatsapp (name)",
+            "CREATE INDEX IF NOT EXISTS Idx_rosterrole_roster_id ON rosterrole (roster_id)",
+    };
+    for (const char *statement : statements) {
+        if (!execSql(context.db, QString::fromLatin1(statement)))
+            return Failed;
+    }
+    return Done;
 }
 
 } // namespace vx::migration::steps

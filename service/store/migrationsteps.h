@@ -26,9 +26,8 @@ int pendingChatTable920(MigrationContext &context);
 int unconfirmedTextTable960(MigrationContext &context);
 int voicemailTranscriptions370(MigrationContext &context);
 int queryIndexes380(MigrationContext &context);
-int dropDuplicateKeyIndexes970(MigrationContext &context);
-int dropDuplicateKeyIndexes990(MigrationContext &context);
 int conversationTimeIndex1000(MigrationContext &context);
+int keyIndexes1010(MigrationContext &context);
 
 // Folds the legacy "actions~..." program and URL actions into
 // "client~actions"; 2 when there is none.

@@ -19,7 +19,7 @@ using namespace storetest;
 
 namespace {
 const QList<int> AllSteps = {200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340,
-                             360, 370, 380, 900, 910, 920, 930, 940, 950, 960, 970, 980, 990, 1000};
+                             360, 370, 380, 900, 910, 920, 930, 940, 950, 960, 980, 1000, 1010};
 
 QJsonObject jsonObject(const QVariant &value)
 {
@@ -41,6 +41,8 @@ private slots:
     void newDatabaseHasCurrentSchema_data();
     void newDatabaseHasCurrentSchema();
     void newDatabaseRecordsEveryStep();
+    void schemaHoldsItsNamedIndexes_data();
+    void schemaHoldsItsNamedIndexes();
     void keyLookupsSearchTheKeysIndex_data();
     void keyLookupsSearchTheKeysIndex();
     void chatQueriesKeepTheirPlansBesideTheTimeIndex_data();
@@ -151,6 +153,66 @@ void TestMigrationManager::newDatabaseHasCurrentSchema()
     QCOMPARE(indexesOf(m_db, table), currentIndexes().value(table));
 }
 
+void TestMigrationManager::schemaHoldsItsNamedIndexes_data()
+{
+    QTest::addColumn<bool>("olderClientDroppedSome");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("index");
+    QTest::addColumn<QString>("columns");
+    static const struct
+    {
+        const char *table;
+        const char *index;
+        const char *columns;
+    } named[] = {
+            {"chatmarker", "Idx_chatmarker_sender_id", "sender_id"},
+            {"chatmarker", "Idx_chatmarker_receiver_id", "receiver_id"},
+            {"chatmessage", "Idx_chatmessage_sender_id", "sender_id"},
+            {"chatmessage", "Idx_chatmessage_receiver_id", "receiver_id"},
+            {"chatmessage", "Idx_chatmessage_event_id", "event_id"},
+            {"emojireaction", "Idx_emojireaction_receiving_event_id", "receiving_event_id"},
+            {"journal", "Idx_journal_event_id", "name"},
+            {"rosterrole", "Idx_rosterrole_role_id", "role_id"},
+            {"rosterrole", "Idx_rosterrole_roster_id", "roster_id"},
+            {"whatsapp", "Idx_whatsapp_name", "name"},
+    };
+    for (const bool older : {false, true}) {
+        for (const auto &each : named) {
+            QTest::addRow("%s, %s", older ? "store of an older client" : "new store", each.index)
+                    << older << each.table << each.index << each.columns;
+        }
+    }
+}
+
+// Support's schema checks and other tools look the schema's indexes up by
+// name: every store has each of them on its table and columns, also one
+// whose client had dropped four of them (with steps 970 and 990) as repeats
+// of the keys' own indexes.
+void TestMigrationManager::schemaHoldsItsNamedIndexes()
+{
+    QFETCH(bool, olderClientDroppedSome);
+    QFETCH(QString, table);
+    QFETCH(QString, index);
+    QFETCH(QString, columns);
+    QCOMPARE(migrate(), MigrationManager::Success);
+    if (olderClientDroppedSome) {
+        for (const char *dropped :
+             {"Idx_chatmessage_event_id", "Idx_journal_event_id", "Idx_whatsapp_name", "Idx_rosterrole_roster_id"}) {
+            QVERIFY(exec(m_db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(dropped))));
+        }
+        QVERIFY(exec(m_db, "DELETE FROM version WHERE key > 1000"));
+        QVERIFY(exec(m_db, "INSERT INTO version (key, result) VALUES (970, 0), (990, 0)"));
+        QCOMPARE(migrate(), MigrationManager::Success);
+    }
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = :name"));
+    query.bindValue(QStringLiteral(":name"), index);
+    QVERIFY(query.exec());
+    QVERIFY2(query.next(), qPrintable(index + " is missing"));
+    QCOMPARE(query.value(0).toString(), table);
+    QVERIFY(indexesOf(m_db, table).contains(index + "|0|c|" + columns));
+}
+
 void TestMigrationManager::keyLookupsSearchTheKeysIndex_data()
 {
     QTest::addColumn<QString>("sql");
@@ -184,14 +246,17 @@ void TestMigrationManager::keyLookupsSearchTheKeysIndex_data()
                "rosterrole.roster_id = "
                        + contact
             << member.arg("COVERING ");
-    QTest::newRow("contact left its roles") << "DELETE FROM rosterrole WHERE roster_id = " + contact << member.arg("");
+    // Beside the key the schema indexes the roster ids alone.
+    QTest::newRow("contact left its roles") << "DELETE FROM rosterrole WHERE roster_id = " + contact
+                                            << "SEARCH rosterrole USING INDEX Idx_rosterrole_roster_id (roster_id=?)";
     QTest::newRow("members of a role deleted") << "DELETE FROM rosterrole WHERE role_id = 3"
                                                << "SEARCH rosterrole USING INDEX Idx_rosterrole_role_id (role_id=?)";
 }
 
 // The lookups by a message's event id, an entry's or a messenger line's name
-// and a contact's roles search the key's own index, on a new database and on
-// a migrated one alike.
+// and a contact's roles search the key's own index (the second index of the
+// same column stays unused), the deletion of a contact's roles the index of
+// the roster ids; on a new database and on a migrated one alike.
 void TestMigrationManager::keyLookupsSearchTheKeysIndex()
 {
     QFETCH(QString, sql);
