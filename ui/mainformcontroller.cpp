@@ -68,6 +68,9 @@ MainFormController::MainFormController()
 {
     m_cooldownTimer.setSingleShot(true);
     m_cooldownTimer.setInterval(500);
+    // A coarse timer may fire up to 5 % early: the block lasts its full
+    // half second.
+    m_cooldownTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_cooldownTimer, &QTimer::timeout, this, [this] {
         if (m_callButtonsBlocked) {
             m_callButtonsBlocked = false;

@@ -412,8 +412,10 @@ private slots:
 
     void callButtonsAreBlockedFor500msAfterTheLastPress()
     {
-        // The times the block ends are taken as they happen: a loaded
-        // machine may stretch the waits below, never these records.
+        // The times the block ends are taken as they happen, through the
+        // controller's own change signal: a loaded machine may stretch the
+        // waits below, never these records. Each press is timed before it is
+        // made, so a block measured from there is never shorter than it was.
         QElapsedTimer clock;
         QList<qint64> unblockedAt;
         QObject guard;
@@ -425,17 +427,16 @@ private slots:
         m_controller->restartCallButtonsCooldownTimer();
         QVERIFY(m_controller->callButtonsBlocked());
         QTest::qWait(300);
+        // The first block is still on unless the wait overran it.
+        const bool pressedInsideTheBlock = m_controller->callButtonsBlocked();
         const qint64 secondPress = clock.elapsed();
         m_controller->restartCallButtonsCooldownTimer();
         QVERIFY(m_controller->callButtonsBlocked());
         QTRY_VERIFY_WITH_TIMEOUT(!m_controller->callButtonsBlocked(), 10000);
-        QVERIFY(!unblockedAt.isEmpty());
         // A press inside the block starts it over: no gap between the two.
-        // (The first block may have ended by itself when the wait overran.)
-        if (secondPress < 475)
-            QCOMPARE(unblockedAt.size(), 1);
-        // A coarse half-second timer may fire up to 5 % early.
-        QVERIFY2(unblockedAt.last() - secondPress >= 475,
+        QCOMPARE(unblockedAt.size(), pressedInsideTheBlock ? 1 : 2);
+        // The block lasts its full half second after the last press.
+        QVERIFY2(unblockedAt.last() - secondPress >= 500,
                  qPrintable(QString::number(unblockedAt.last() - secondPress)));
     }
 
