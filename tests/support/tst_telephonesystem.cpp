@@ -358,9 +358,13 @@ private slots:
         QTRY_COMPARE(phone->call(id)->state, QStringLiteral("hangup"));
         QCOMPARE(phone->call(id)->dtmf, QStringLiteral("42"));
 
-        const auto journal = std::find_if(m_received.cbegin(), m_received.cend(),
-                                          [](const ServerMessage &m) { return m.has_eventsevent(); });
-        QVERIFY(journal != m_received.cend());
+        // The journal's event follows the hang-up on its own way to the client.
+        const auto journalEvent = [this] {
+            return std::find_if(m_received.cbegin(), m_received.cend(),
+                                [](const ServerMessage &m) { return m.has_eventsevent(); });
+        };
+        QTRY_VERIFY(journalEvent() != m_received.cend());
+        const auto journal = journalEvent();
         const auto &entry = journal->eventsevent().events(0).payload().call_journalentry();
         QVERIFY(!entry.inbound());
         QCOMPARE(entry.number(), "207");

@@ -193,12 +193,14 @@ Item {
             // The wheel moves the list at most at its top flick speed; a
             // higher one reaches the end of the rows sooner.
             list.maximumFlickVelocity = 40000
+            // The list may report its end before it has laid out the rows
+            // that came last: the last row is waited for as well.
+            const lastRow = () => list.itemAtIndex(test.manyHitsCount - 1)
             tryVerify(() => {
                 mouseWheel(list, list.width / 2, list.height / 2, 0, -2400)
-                return list.count === test.manyHitsCount && list.atYEnd
+                return list.count === test.manyHitsCount && list.atYEnd && lastRow() && lastRow().visible
             }, 60000, "rows " + list.count)
-            const last = list.itemAtIndex(test.manyHitsCount - 1)
-            verify(last && last.visible)
+            const last = lastRow()
             compare(data.shown(last), test.manyHits[data.key])
             compare(view[data.count], test.manyHitsCount)
         }

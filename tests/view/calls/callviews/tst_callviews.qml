@@ -889,15 +889,25 @@ Item {
             waitForRendering(live)
             const before = LiveTheme.colours(live)
             TestHelper.setDarkTheme(data.dark)
-            waitForRendering(live)
-            const switched = LiveTheme.colours(live)
-            // Built after the walk: opening it builds the shown views anew.
-            const fresh = callView()
+            // The same view built in the new theme, loaded by itself: opening
+            // the call view would build the live one anew as well.
+            const fresh = createTemporaryObject(callViewComponent, root)
+            fresh.openView(data.view + ".qml")
             tryVerify(() => fresh.currentView && fresh.currentView.objectName === data.view, 5000)
             waitForRendering(fresh)
-            const built = LiveTheme.colours(fresh)
-            const wrong = LiveTheme.differences(switched, built)
+            // The newest view took the keyboard focus, which its field marks:
+            // compared without it, as both are drawn when another part of
+            // the window has it.
+            root.forceActiveFocus()
+            // Some colours glide to the new theme's: the live view is compared
+            // until they are there.
+            let wrong = LiveTheme.differences(LiveTheme.colours(live), LiveTheme.colours(fresh))
+            for (let waited = 0; wrong.length > 0 && waited < 5000; waited += 50) {
+                wait(50)
+                wrong = LiveTheme.differences(LiveTheme.colours(live), LiveTheme.colours(fresh))
+            }
             compare(wrong.length, 0, wrong.join("\n"))
+            const built = LiveTheme.colours(fresh)
             // The walk saw the view: most of its colours are the theme's.
             verify(LiveTheme.count(built) > 10, LiveTheme.count(built))
             verify(LiveTheme.differences(before, built).length > 5,
