@@ -1,6 +1,7 @@
 // The file actions of the client controller: opening files and folders with
 // the desktop's handlers, and the toast that reports a finished download.
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -20,13 +21,25 @@ namespace ui {
 
 namespace {
 
-// A URL for the local file system: a bare path given as text is turned into
-// a file URL.
-QUrl localFileUrl(const QUrl &url)
+// The local path a URL names, decoded once: the path of a file URL, or the
+// text of a bare path as it was given. What is checked below is what is
+// opened, so a "#", "?" or escaped character is part of the name and
+// never hides the real suffix or folder.
+QString localPathOf(const QUrl &url)
 {
     if (url.scheme() == QLatin1String("file"))
-        return url;
-    return QUrl::fromLocalFile(url.toString());
+        return url.toLocalFile();
+    return url.toString();
+}
+
+// Whether the path names the place it appears to: absolute, without "."
+// or ".." steps that would lead out of the folder it shows.
+bool isPlainPath(const QString &path)
+{
+    if (!QDir::isAbsolutePath(path))
+        return false;
+    const QStringList steps = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return !steps.contains(QLatin1String(".")) && !steps.contains(QLatin1String(".."));
 }
 
 } // namespace
@@ -40,24 +53,34 @@ void ClientController::doOpenFile(const QUrl &fileUrl)
 
 void ClientController::openFileOrParentFolder(const QUrl &fileUrl)
 {
-    const QString suffix = QFileInfo(fileUrl.fileName(QUrl::FullyDecoded)).suffix();
+    const QString path = localPathOf(fileUrl);
+    if (!isPlainPath(path)) {
+        qCCritical(lcClientController) << "Can't open file: not a plain local path" << path;
+        return;
+    }
+    const QString suffix = QFileInfo(path).suffix();
     // Only documents are started; anything else (programs, scripts, archives)
     // is shown in its folder. The suffix counts whatever its case.
     if (util::FileUtil::isDocument(suffix) || util::FileUtil::isDocument(suffix.toLower())) {
-        if (!QDesktopServices::openUrl(localFileUrl(fileUrl)))
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
             qCCritical(lcClientController) << "Can't open file";
         return;
     }
-    doOpenFolder(fileUrl);
+    doOpenFolder(QUrl::fromLocalFile(path));
 }
 
 void ClientController::doOpenFolder(const QUrl &fileUrl)
 {
-    const QUrl url = localFileUrl(fileUrl);
-    if (!url.isValid())
+    if (!fileUrl.isValid())
         return;
-    const QString text = url.toString();
-    const QUrl folder(text.left(text.lastIndexOf(QLatin1Char('/'))));
+    const QString path = localPathOf(fileUrl);
+    if (!isPlainPath(path)) {
+        qCCritical(lcClientController) << "Can't open folder: not a plain local path" << path;
+        return;
+    }
+    // The folder that holds the named entry (of a folder: its parent).
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QUrl folder = QUrl::fromLocalFile(slash > 0 ? path.left(slash) : QStringLiteral("/"));
     if (!QDesktopServices::openUrl(folder))
         qCCritical(lcClientController) << "Can't open folder" << folder;
 }
@@ -80,7 +103,7 @@ void ClientController::doOpenFolderForChatMessage(data::ChatMessage *msg)
         return;
     const QString file = msg->localFile();
     if (!file.isEmpty() && QFileInfo::exists(file)) {
-        doOpenFolder(QUrl(file));
+        doOpenFolder(QUrl::fromLocalFile(file));
         return;
     }
     downloadForChatMessage(msg, &ClientController::doOpenFolderForChatMessage);
@@ -112,7 +135,7 @@ void ClientController::onOpenFile(const QString &file, const QString &eventId)
         return;
     }
     qCDebug(lcClientController) << "Try to open file" << file << "with default application or its parent folder";
-    openFileOrParentFolder(QUrl(file));
+    openFileOrParentFolder(QUrl::fromLocalFile(file));
 }
 
 void ClientController::onFileDownloaded(const QString &file, const QString &eventId)

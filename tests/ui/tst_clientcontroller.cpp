@@ -290,6 +290,56 @@ private slots:
         QCOMPARE(m_opened.urls, QList<QUrl>{QUrl(opened)});
     }
 
+    // The name that decides between starting a file and showing its folder
+    // is the name that is opened: a "#" or "?" in a downloaded file's name
+    // cannot hide its real suffix, an escaped character is decoded once,
+    // and a path that climbs out of its folder opens nothing. "given" is a
+    // path from the download service, or a URL from the views ("url:").
+    void openingOpensWhatWasChecked_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QStringList>("opened");
+        const QStringList nothing;
+        QTest::newRow("fragment hides a desktop file") << "/dl/vm.wav#.desktop" << QStringList{QStringLiteral("/dl")};
+        QTest::newRow("query hides a script") << "/dl/a.pdf?.sh" << QStringList{QStringLiteral("/dl")};
+        QTest::newRow("escaped climb stays a name")
+                << "/dl/%2e%2e%2fetc%2fx.pdf" << QStringList{QStringLiteral("/dl/%2e%2e%2fetc%2fx.pdf")};
+        QTest::newRow("escaped hash stays a name") << "/dl/vm%23.wav" << QStringList{QStringLiteral("/dl/vm%23.wav")};
+        QTest::newRow("plain name") << "/dl/report (1).pdf" << QStringList{QStringLiteral("/dl/report (1).pdf")};
+        QTest::newRow("climbing path") << "/dl/../etc/x.pdf" << nothing;
+        QTest::newRow("relative path") << "dl/x.pdf" << nothing;
+        QTest::newRow("url: escaped hash") << "url:file:///dl/vm.wav%23.desktop" << QStringList{QStringLiteral("/dl")};
+        QTest::newRow("url: escaped query")
+                << "url:file:///dl/run.sh%3F.pdf" << QStringList{QStringLiteral("/dl/run.sh?.pdf")};
+        QTest::newRow("url: escaped climb") << "url:file:///dl/%2e%2e%2fetc/passwd.pdf" << nothing;
+        QTest::newRow("url: climb") << "url:file:///dl/../../etc/x.pdf" << nothing;
+        QTest::newRow("url: bare climb") << "url:/dl/../x.pdf" << nothing;
+        QTest::newRow("url: escaped percent")
+                << "url:file:///dl/100%2525.pdf" << QStringList{QStringLiteral("/dl/100%25.pdf")};
+    }
+
+    void openingOpensWhatWasChecked()
+    {
+        QFETCH(QString, given);
+        QFETCH(QStringList, opened);
+        m_opened.urls.clear();
+        if (given.startsWith(QLatin1String("url:")))
+            m_controller->doOpenFile(QUrl(given.mid(4)));
+        else
+            m_controller->onOpenFile(given, QString());
+        QStringList paths;
+        for (const QUrl &url : std::as_const(m_opened.urls)) {
+            QVERIFY2(url.isLocalFile(), qPrintable(url.toString()));
+            paths << url.toLocalFile();
+        }
+        QCOMPARE(paths, opened);
+        // The folder action shows the folder of exactly that path, or nothing.
+        m_opened.urls.clear();
+        m_controller->doOpenFolder(given.startsWith(QLatin1String("url:")) ? QUrl(given.mid(4))
+                                                                           : QUrl::fromLocalFile(given));
+        QCOMPARE(m_opened.urls.isEmpty(), opened.isEmpty());
+    }
+
     void requestsWithAnEventIdBelongToTheirOwner()
     {
         m_opened.urls.clear();

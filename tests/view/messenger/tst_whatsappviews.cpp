@@ -318,6 +318,24 @@ public:
         return false;
     }
 
+    // The entry of the open conversation's line of that name, kept by the
+    // helper; null when the line is not shown.
+    Q_INVOKABLE QObject *lineEntry(const QString &name)
+    {
+        data::ui::WhatsappJournal *model = controller()->journal();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const auto proxy = model->data(model->index(row, 0), data::ui::WhatsappJournal::EntryRole)
+                                       .value<data::WhatsappEntryQmlProxy>();
+            if (proxy.item() && proxy.item()->name() == name) {
+                m_entries.append(proxy.itemPtr());
+                return proxy.item();
+            }
+        }
+        return nullptr;
+    }
+
+    Q_INVOKABLE QString localPathOf(const QUrl &url) const { return url.toLocalFile(); }
+
     // The server answers asset fetches with an address on the file server
     // (under another host name, as a real one would), or not at all.
     Q_INVOKABLE void serveDownloads(bool serve, const QString &body = QString())

@@ -15,6 +15,7 @@ Item {
     Component { id: detailsComponent; Journal.WhatsappDetails { width: 600; height: 800 } }
     Component { id: popupComponent; Vx.SendWhatsappPopup { } }
     Component { id: teamViewComponent; Roster.TeamView { width: 600; height: 800 } }
+    Component { id: previewComponent; Chat.WhatsappAssetPreview { width: 300 } }
 
     // Where the main window opens the popups the views ask the main form
     // controller for: the document of the path, with the options given, over
@@ -269,6 +270,42 @@ Item {
             tryVerify(() => TestHelper.openedFiles().length === opened + 2, 30000)
             verify(TestHelper.openedFiles()[opened + 1].endsWith("/second.pdf"))
             TestHelper.serveDownloads(false)
+        }
+
+        // The downloaded copy of a customer's file opens as it lies in the
+        // download folder, whatever its name holds: a "#" or "?" stays part
+        // of the name, an escaped "../" never leads out of the folder, and a
+        // name that is no document shows its folder.
+        function test_localCopyOpensAsNamed_data() {
+            return [
+                { tag: "escaped climb", name: "%2e%2e%2fsecret.pdf", opensFile: true },
+                { tag: "hash before a desktop suffix", name: "vm.wav#.desktop", opensFile: false },
+                { tag: "hash in a document", name: "a#b.pdf", opensFile: true },
+                { tag: "escaped percent", name: "100%25.pdf", opensFile: true },
+                { tag: "query before a script suffix", name: "q.pdf?.sh", opensFile: false }
+            ]
+        }
+
+        function test_localCopyOpensAsNamed(data) {
+            const local = TestHelper.localPathOf(TestHelper.makeFile(data.name, 100, false))
+            const folder = local.substring(0, local.lastIndexOf("/"))
+            const name = TestHelper.addMessage({ "msg": "", "file": { "displayName": data.name, "preview": "",
+                                                                      "objectName": "o-" + data.tag,
+                                                                      "localFile": local } })
+            TestHelper.selectEntry(name)
+            tryVerify(() => TestHelper.lineEntry(name) !== null, 10000)
+            const entry = TestHelper.lineEntry(name)
+            verify(entry.fileIsAvailableOffline)
+            const preview = createTemporaryObject(previewComponent, root, { "whatsappEntry": entry })
+            const opened = TestHelper.openedFiles().length
+            const openFile = findNamed(preview, "openFileButton")
+            tryVerify(() => openFile.visible && openFile.width > 0)
+            mouseClick(openFile)
+            tryVerify(() => TestHelper.openedFiles().length === opened + 1, 10000)
+            compare(TestHelper.openedFiles()[opened], data.opensFile ? local : folder)
+            mouseClick(findNamed(preview, "openFolderButton"))
+            tryVerify(() => TestHelper.openedFiles().length === opened + 2, 10000)
+            compare(TestHelper.openedFiles()[opened + 1], folder)
         }
 
         // Selecting the selected entry again keeps the queued files and

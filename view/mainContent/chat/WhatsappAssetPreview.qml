@@ -14,11 +14,17 @@ ColumnLayout {
     function fileName() {
         return whatsappEntry && whatsappEntry.fileDisplayName !== "" ? whatsappEntry.fileDisplayName : "image.jpg"
     }
+    // The URL of the downloaded copy: each step of its path encoded, so
+    // that a "#", "?" or "%" in the customer's file name stays part of the
+    // name the desktop is asked to open.
+    function localFileUrl() {
+        return "file://" + whatsappEntry.localFile.split("/").map(encodeURIComponent).join("/")
+    }
     function open() {
         if (!whatsappEntry)
             return
         if (whatsappEntry.fileIsAvailableOffline)
-            ClientController.doOpenFile("file://" + whatsappEntry.localFile)
+            ClientController.doOpenFile(localFileUrl())
         else
             WhatsappController.doDownloadAsset(whatsappEntry, fileName(), true)
     }
@@ -92,7 +98,7 @@ ColumnLayout {
             objectName: "openFolderButton"
             visible: preview.whatsappEntry !== null && preview.whatsappEntry.fileIsAvailableOffline
             text: qsTr("Open folder")
-            onClicked: ClientController.doOpenFolder("file://" + preview.whatsappEntry.localFile)
+            onClicked: ClientController.doOpenFolder(preview.localFileUrl())
         }
     }
 }
