@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <sys/statvfs.h>
 
 #include "asset.pb.h"
 #include "base.pb.h"
@@ -149,7 +150,7 @@ void FileTransferService::downloadAsset(const QString &name, const QString &file
             [self, name, fileName, openDirectly](const vx::proto::asset::GetAssetResponse &response) {
                 if (self)
                     self->downloadUrl(self->downloadAddress(QString::fromStdString(response.url())), fileName, name,
-                                      openDirectly);
+                                      openDirectly, response.fileasset().size());
             });
     dispatcher->listener().addListener<vx::proto::base::Failure>(
             ServerMessage::kFailure, [self, name](const vx::proto::base::Failure &failure) {
@@ -233,7 +234,7 @@ void FileTransferService::fetchAudioEntry(data::AudioEntry *entry, bool play, bo
                 if (play)
                     emit self->doPlayAudio(target);
                 else
-                    self->downloadUrl(address, QString(), QString(), openInApp);
+                    self->downloadUrl(address, QString(), QString(), openInApp, response.fileasset().size());
             });
     dispatcher->sendMessage(message);
 }
@@ -265,7 +266,7 @@ void FileTransferService::downloadFax(const data::JournalEntryPtr &journalEntry)
             ServerMessage::kGetAssetResponse, [self](const vx::proto::asset::GetAssetResponse &response) {
                 if (self)
                     self->downloadUrl(self->downloadAddress(QString::fromStdString(response.url())), QString(),
-                                      QString(), true);
+                                      QString(), true, response.fileasset().size());
             });
     connect(dispatcher, &ServerMessageDispatcher::requestFailed, this, [this] {
         emit m_toastService->warning(lcFileTransferService(), tr("You're offline, download failed."),
@@ -276,15 +277,68 @@ void FileTransferService::downloadFax(const data::JournalEntryPtr &journalEntry)
 
 // --- HTTP ---
 
+namespace {
+
+// What a body may bring beyond the size its asset answer announced: the
+// count and the bytes sent may differ a little, never by a whole file.
+qint64 sizeBound(qint64 announced)
+{
+    return announced + announced / 20 + 64 * 1024;
+}
+
+// The most of a body that waits in memory: the network layer holds no more
+// before it is written to the file.
+constexpr qint64 kReadBufferSize = 256 * 1024;
+
+// Free bytes on the file system of the folder; -1 when unknown.
+qint64 freeBytes(const QString &folder)
+{
+    struct statvfs info = {};
+    if (statvfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return -1;
+    return qint64(info.f_bavail) * qint64(info.f_frsize);
+}
+
+} // namespace
+
+struct FileTransferService::Download
+{
+    QString fileName;
+    QString eventId;
+    bool openDirectly = false;
+    // The most the body may bring; -1 when nothing was announced.
+    qint64 limit = -1;
+    QString folder;
+    QString path;
+    std::unique_ptr<QSaveFile> file;
+    qint64 written = 0;
+    // A failure was reported: the reply was stopped and nothing is left.
+    bool failed = false;
+};
+
 void FileTransferService::downloadUrl(const QUrl &url, const QString &fileName, const QString &eventId,
-                                      bool openDirectly)
+                                      bool openDirectly, qint64 announcedSize)
 {
     if (url.isEmpty()) {
         qCWarning(lcFileTransferService) << "URL to file is not set";
         endDownload(eventId);
         return;
     }
-    QNetworkReply *reply = m_networkManager->get(QNetworkRequest(url));
+    auto download = std::make_shared<Download>();
+    download->fileName = fileName;
+    download->eventId = eventId;
+    download->openDirectly = openDirectly;
+    if (announcedSize > 0)
+        download->limit = sizeBound(announcedSize);
+
+    // The body goes to the file as it comes; the network layer holds only
+    // what has not been written yet. Over HTTP/2 the layer would go on
+    // taking the body into memory whatever the reader has taken, so the
+    // download asks for HTTP/1.1, whose socket waits for the reader.
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    QNetworkReply *reply = m_networkManager->get(request);
+    reply->setReadBufferSize(kReadBufferSize);
     // Qt sets no limit on a transfer that stops moving: a download without
     // bytes for the stall time is given up.
     auto *stall = new QTimer(reply);
@@ -292,6 +346,27 @@ void FileTransferService::downloadUrl(const QUrl &url, const QString &fileName, 
     stall->setInterval(ChatService::stallTimeout());
     connect(stall, &QTimer::timeout, reply, &QNetworkReply::abort);
     stall->start();
+    // A length beyond the announced size, or beyond the free space, ends
+    // the download before its body comes.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, download] {
+        if (download->failed)
+            return;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (length <= 0)
+            return;
+        if (download->limit >= 0 && length > download->limit) {
+            qCWarning(lcFileTransferService) << "Download of" << length << "bytes is larger than announced";
+            failDownload(reply, *download, tr("Download failed.", "downloadFailed"), QString());
+            return;
+        }
+        const QString folder = downloadFolder();
+        const qint64 free = folder.isEmpty() ? -1 : freeBytes(folder);
+        if (free >= 0 && length > free) {
+            qCWarning(lcFileTransferService) << "Download of" << length << "bytes does not fit into" << folder;
+            failDownload(reply, *download, tr("Download failed.", "downloadFailed"), QString());
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, download] { writeArrived(reply, *download); });
     connect(reply, &QNetworkReply::downloadProgress, this, [this, stall, eventId](qint64 received, qint64 total) {
         stall->start();
         // Without a known total there is no fraction to show.
@@ -299,9 +374,9 @@ void FileTransferService::downloadUrl(const QUrl &url, const QString &fileName, 
             return;
         emit fileAssetTransferProgressChanged(eventId, float(qBound(0.0, double(received) / double(total), 1.0)));
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, fileName, eventId, openDirectly] {
-        saveDownload(reply, fileName, eventId, openDirectly);
-        endDownload(eventId);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, download] {
+        saveDownload(reply, *download);
+        endDownload(download->eventId);
     });
 }
 
@@ -313,11 +388,113 @@ QString FileTransferService::downloadFolder()
     return QDir::toNativeSeparators(folder.toLocalFile());
 }
 
-void FileTransferService::saveDownload(QNetworkReply *reply, const QString &fileName, const QString &eventId,
-                                       bool openDirectly)
+void FileTransferService::failDownload(QNetworkReply *reply, Download &download, const QString &toast,
+                                       const QString &tag)
+{
+    download.failed = true;
+    if (download.file) {
+        download.file->cancelWriting();
+        download.file.reset();
+    }
+    if (!download.path.isEmpty())
+        QFile::remove(download.path);
+    emit m_toastService->warning(lcFileTransferService(), toast, tag, 5000);
+    if (reply->isRunning())
+        reply->abort();
+}
+
+bool FileTransferService::openTarget(QNetworkReply *reply, Download &download)
+{
+    const QString folder = downloadFolder();
+    if (folder.isEmpty()) {
+        const QString text = tr("Failed to download file, no download folder configured!");
+        qCCritical(lcFileTransferService).noquote() << text;
+        failDownload(reply, download, text, kDownloadFolderMissing);
+        return false;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        const QString text =
+                tr("Failed to download file, the configured target folder \"%1\" does not exist!").arg(folder);
+        qCCritical(lcFileTransferService).noquote() << text;
+        failDownload(reply, download, text, kDownloadFolderMissing);
+        return false;
+    }
+    download.folder = folder;
+
+    // The name comes from a peer or the server: made safe, it is one name in
+    // the download folder, never a path leading out of it.
+    QString name = download.fileName.isEmpty() ? reply->request().url().path(QUrl::FullyDecoded) : download.fileName;
+    name = util::FileUtil::sanitizeFileName(name);
+    if (name.endsWith(QLatin1String(".wav16")))
+        name.chop(2);
+
+    // The unique name is taken at once; the body then replaces that empty
+    // file in one step, so a failed download leaves nothing behind.
+    const std::unique_ptr<QFile> reserved = util::FileUtil::createUniqueFile(QStringLiteral("%1/%2").arg(folder, name));
+    if (!reserved) {
+        qCDebug(lcFileTransferService).noquote() << "I/O error: no file could be created in" << folder;
+        failDownload(reply, download, tr("Download failed.", "downloadFailed"), QString());
+        return false;
+    }
+    download.path = QFileInfo(reserved->fileName()).absoluteFilePath();
+    reserved->close();
+    download.file = std::make_unique<QSaveFile>(download.path);
+    if (!download.file->open(QIODevice::WriteOnly)) {
+        qCDebug(lcFileTransferService).noquote()
+                << "I/O error" << download.file->errorString() << download.file->error();
+        failDownload(reply, download, tr("Download failed.", "downloadFailed"), QString());
+        return false;
+    }
+    return true;
+}
+
+bool FileTransferService::writeArrived(QNetworkReply *reply, Download &download)
+{
+    if (download.failed)
+        return false;
+    if (!download.file && !openTarget(reply, download))
+        return false;
+    while (reply->bytesAvailable() > 0) {
+        const QByteArray chunk = reply->read(kReadBufferSize);
+        if (chunk.isEmpty())
+            break;
+        // The server chose the address: it gets no more room than it
+        // announced, and never the last free bytes of the disk.
+        if (download.limit >= 0 && download.written + chunk.size() > download.limit) {
+            qCWarning(lcFileTransferService)
+                    << "Download is larger than announced, stopped after" << download.written << "bytes";
+            failDownload(reply, download, tr("Download failed.", "downloadFailed"), QString());
+            return false;
+        }
+        const qint64 free = freeBytes(download.folder);
+        if (free >= 0 && free < chunk.size()) {
+            qCWarning(lcFileTransferService)
+                    << "Download stopped after" << download.written << "bytes: no space left in" << download.folder;
+            failDownload(reply, download, tr("Download failed.", "downloadFailed"), QString());
+            return false;
+        }
+        if (download.file->write(chunk) != chunk.size()) {
+            qCDebug(lcFileTransferService).noquote()
+                    << "I/O error" << download.file->errorString() << download.file->error();
+            failDownload(reply, download, tr("Download failed.", "downloadFailed"), QString());
+            return false;
+        }
+        download.written += chunk.size();
+    }
+    return true;
+}
+
+void FileTransferService::saveDownload(QNetworkReply *reply, Download &download)
 {
     reply->deleteLater();
+    if (download.failed)
+        return;
     if (reply->error() != QNetworkReply::NoError) {
+        if (download.file)
+            download.file->cancelWriting();
+        download.file.reset();
+        if (!download.path.isEmpty())
+            QFile::remove(download.path);
         emit m_toastService->warning(
                 lcFileTransferService(),
                 tr("Failed to download file %1").arg(reply->request().url().fileName(QUrl::FullyDecoded)), QString(),
@@ -325,58 +502,26 @@ void FileTransferService::saveDownload(QNetworkReply *reply, const QString &file
         qCDebug(lcFileTransferService).noquote() << "Download failed. Server Error:" << reply->errorString();
         return;
     }
-
-    const QString folder = downloadFolder();
-    if (folder.isEmpty()) {
-        const QString text = tr("Failed to download file, no download folder configured!");
-        qCCritical(lcFileTransferService).noquote() << text;
-        emit m_toastService->warning(lcFileTransferService(), text, kDownloadFolderMissing, 5000);
+    // The rest of the body (and the file of an empty one).
+    if (!writeArrived(reply, download))
         return;
-    }
-    if (!QFileInfo(folder).isDir()) {
-        const QString text =
-                tr("Failed to download file, the configured target folder \"%1\" does not exist!").arg(folder);
-        qCCritical(lcFileTransferService).noquote() << text;
-        emit m_toastService->warning(lcFileTransferService(), text, kDownloadFolderMissing, 5000);
-        return;
-    }
-
-    // The name comes from a peer or the server: made safe, it is one name in
-    // the download folder, never a path leading out of it.
-    QString name = fileName.isEmpty() ? reply->request().url().path(QUrl::FullyDecoded) : fileName;
-    name = util::FileUtil::sanitizeFileName(name);
-    if (name.endsWith(QLatin1String(".wav16")))
-        name.chop(2);
-
-    // The unique name is taken at once; the body then replaces that empty
-    // file in one step, so a failed write leaves nothing behind.
-    const std::unique_ptr<QFile> reserved = util::FileUtil::createUniqueFile(QStringLiteral("%1/%2").arg(folder, name));
-    QString path;
-    bool saved = false;
-    if (reserved) {
-        path = QFileInfo(reserved->fileName()).absoluteFilePath();
-        reserved->close();
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            const QByteArray body = reply->readAll();
-            saved = file.write(body) == body.size() && file.commit();
-        }
-        if (!saved) {
-            qCDebug(lcFileTransferService).noquote() << "I/O error" << file.errorString() << file.error();
-            QFile::remove(path);
-        }
-    } else {
-        qCDebug(lcFileTransferService).noquote() << "I/O error: no file could be created in" << folder;
-    }
-    if (!saved || !QFileInfo::exists(path)) {
+    const std::unique_ptr<QSaveFile> file = std::move(download.file);
+    if (!file->commit()) {
+        qCDebug(lcFileTransferService).noquote() << "I/O error" << file->errorString() << file->error();
+        QFile::remove(download.path);
         emit m_toastService->warning(lcFileTransferService(), tr("Download failed.", "downloadFailed"), QString(),
                                      5000);
         return;
     }
-    if (openDirectly)
-        emit openFile(path, eventId);
+    if (!QFileInfo::exists(download.path)) {
+        emit m_toastService->warning(lcFileTransferService(), tr("Download failed.", "downloadFailed"), QString(),
+                                     5000);
+        return;
+    }
+    if (download.openDirectly)
+        emit openFile(download.path, download.eventId);
     else
-        emit fileDownloaded(path, eventId);
+        emit fileDownloaded(download.path, download.eventId);
 }
 
 } // namespace service

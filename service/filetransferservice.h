@@ -83,8 +83,15 @@ private:
     void connectFaxDownload(const data::JournalEntryPtr &journalEntry);
     void fetchAudioEntry(data::AudioEntry *entry, bool play, bool openInApp);
     void downloadFax(const data::JournalEntryPtr &journalEntry);
-    void downloadUrl(const QUrl &url, const QString &fileName, const QString &eventId, bool openDirectly);
-    void saveDownload(QNetworkReply *reply, const QString &fileName, const QString &eventId, bool openDirectly);
+    // announcedSize: the size the asset answer gave, 0 when it gave none.
+    void downloadUrl(const QUrl &url, const QString &fileName, const QString &eventId, bool openDirectly,
+                     qint64 announcedSize);
+    struct Download;
+    // The body goes to its file in the download folder as it arrives.
+    bool openTarget(QNetworkReply *reply, Download &download);
+    bool writeArrived(QNetworkReply *reply, Download &download);
+    void failDownload(QNetworkReply *reply, Download &download, const QString &toast, const QString &tag);
+    void saveDownload(QNetworkReply *reply, Download &download);
     void endDownload(const QString &eventId);
     QString downloadFolder();
 

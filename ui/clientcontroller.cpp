@@ -18,6 +18,7 @@
 #include "data/chat/conversation.h"
 #include "data/environment.h"
 #include "service/connection/transportstatemachine.h"
+#include "service/filetransferservice.h"
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "ui/chat/chatcontroller.h"
@@ -126,6 +127,16 @@ void ClientController::initController()
             d->cleanUpTimer.start();
         }
     });
+
+    // A finished download without an event id (voicemail, recordings,
+    // faxes) is this controller's to open or to report; the others belong
+    // to whoever asked for them. A composition without file transfer (a
+    // test of the views) has none to report.
+    if (registry()->contains<service::FileTransferService>()) {
+        auto *transfer = registry()->get<service::FileTransferService>().data();
+        connect(transfer, &service::FileTransferService::openFile, this, &ClientController::onOpenFile);
+        connect(transfer, &service::FileTransferService::fileDownloaded, this, &ClientController::onFileDownloaded);
+    }
 
     connect(acc->environment(), &data::Environment::isInitializedChanged, this,
             [this] { d->settings->setBool(kIsInitializedKey, account()->environment()->isInitialized()); });

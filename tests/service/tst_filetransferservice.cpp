@@ -24,6 +24,8 @@
 #include "data/rosteruser.h"
 #include "headless.h"
 #include "lighttpdprocess.h"
+#include "mountns.h"
+#include "residentmemory.h"
 #include "service/contacts/contactservice.h"
 #include "service/filetransferservice.h"
 #include "service/settingsstore.h"
@@ -32,8 +34,11 @@
 #include "service/store/rosterstore.h"
 #include "systemtruststore.h"
 #include "testcertificates.h"
+#include "toastlist.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/clientcontroller.h"
+#include "ui/mainformcontroller.h"
+#include "ui/toastcontroller.h"
 #include "util/abstractdispatcher.h"
 #include "util/fileutil.h"
 
@@ -77,6 +82,10 @@ class TstFileTransferService : public QObject
     // The server's answers by asset name: a path on the web server, or a
     // refusal ("!text"); a name it does not know gets no answer.
     QHash<QString, QString> m_assets;
+    // The sizes the server's answers announce, by asset name.
+    QHash<QString, qint64> m_announced;
+    // A small file system mounted for a test, unmounted after it.
+    QString m_mounted;
     QTemporaryDir *m_folder = nullptr;
     QList<Download> m_downloads;
     QStringList m_toasts;
@@ -106,6 +115,8 @@ class TstFileTransferService : public QObject
         }
         reply.mutable_getassetresponse()->set_url(
                 QStringLiteral("https://files.invalid:%1/%2").arg(m_webPort).arg(target).toStdString());
+        if (m_announced.contains(name))
+            reply.mutable_getassetresponse()->mutable_fileasset()->set_size(m_announced.value(name));
         return reply;
     }
 
@@ -239,9 +250,12 @@ private slots:
             m_service = new service::FileTransferService();
             add(m_service);
             // The chat's open buttons: they ask for a missing file and open
-            // it once it is there.
-            m_clientController = new vxtest::Headless<ui::ClientController>();
-            add(m_clientController);
+            // it once it is there. The controller is set up as on a window:
+            // it follows the downloads that no one else asked for.
+            m_clientController = new vxtest::HeadlessController<ui::ClientController>();
+            m_client.add(m_clientController, 80);
+            m_client.add(static_cast<ui::ToastController *>(new vxtest::Headless<ui::ToastController>()), 21);
+            m_client.add(static_cast<ui::MainFormController *>(new vxtest::Headless<ui::MainFormController>()), 100);
             add(static_cast<ui::ChatController *>(new vxtest::Headless<ui::ChatController>()));
         }));
         QTRY_VERIFY_WITH_TIMEOUT(contactsInitialized && m_client.isOnline(), 60000);
@@ -276,6 +290,11 @@ private slots:
     void cleanup()
     {
         QTRY_VERIFY_WITH_TIMEOUT(m_service->pendingDownloads().isEmpty(), 30000);
+        if (!m_mounted.isEmpty()) {
+            QString error;
+            QVERIFY2(vxtest::unmount(m_mounted, &error), qPrintable(error));
+            m_mounted.clear();
+        }
         delete m_folder;
         m_folder = nullptr;
         service::ChatService::setStallTimeout(60000);
@@ -460,49 +479,87 @@ private slots:
     }
 
     // Every way a download can fail ends it: a toast, progress 0, no name
-    // left pending and nothing in the folder.
+    // left pending and nothing in the folder. The server chooses the
+    // address, so a body gets no more room than its asset answer announced
+    // (with a margin) and never more than the download folder's free space.
     void failedDownloadEndsWithAToastAndNoFile_data()
     {
         QTest::addColumn<QString>("served");
+        QTest::addColumn<qint64>("servedSize");
+        QTest::addColumn<qint64>("announced");
+        // A file system of this size holds the download folder; 0: the test's.
+        QTest::addColumn<int>("folderKiB");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("refused by the server") << QStringLiteral("!no such asset") << QStringLiteral("no such asset");
-        QTest::newRow("no answer") << QStringLiteral("(silent)") << QStringLiteral("Request timeout");
-        QTest::newRow("not found") << QStringLiteral("d/missing.bin")
+        const qint64 none = 0;
+        QTest::newRow("refused by the server")
+                << QStringLiteral("!no such asset") << none << none << 0 << QStringLiteral("no such asset");
+        QTest::newRow("no answer") << QStringLiteral("(silent)") << none << none << 0
+                                   << QStringLiteral("Request timeout");
+        QTest::newRow("not found") << QStringLiteral("d/missing.bin") << none << none << 0
                                    << QStringLiteral("Failed to download file missing.bin");
-        QTest::newRow("stalled") << QStringLiteral("cgi/stall.sh")
+        QTest::newRow("stalled") << QStringLiteral("cgi/stall.sh") << none << none << 0
                                  << QStringLiteral("Failed to download file stall.sh");
-        QTest::newRow("folder removed") << QStringLiteral("d/present.bin")
+        QTest::newRow("folder removed") << QStringLiteral("d/present.bin") << qint64(4096) << none << 0
                                         << QStringLiteral("Failed to download file, the configured target folder "
                                                           "\"%1\" does not exist!");
-        QTest::newRow("short write") << QStringLiteral("d/large.bin") << QStringLiteral("Download failed.");
+        QTest::newRow("short write") << QStringLiteral("d/large.bin") << qint64(2 << 20) << none << 0
+                                     << QStringLiteral("Download failed.");
+        QTest::newRow("larger than announced") << QStringLiteral("d/over.bin") << qint64(8 << 20) << qint64(1 << 20)
+                                               << 0 << QStringLiteral("Download failed.");
+        QTest::newRow("no length, larger than announced")
+                << QStringLiteral("cgi/unsized.sh") << none << qint64(64 << 10) << 0
+                << QStringLiteral("Download failed.");
+        QTest::newRow("length beyond the free space")
+                << QStringLiteral("d/big.bin") << qint64(3 << 20) << none << 2048 << QStringLiteral("Download failed.");
+        QTest::newRow("no length, beyond the free space")
+                << QStringLiteral("cgi/unsized.sh") << none << none << 1024 << QStringLiteral("Download failed.");
     }
 
     void failedDownloadEndsWithAToastAndNoFile()
     {
         QFETCH(QString, served);
+        QFETCH(qint64, servedSize);
+        QFETCH(qint64, announced);
+        QFETCH(int, folderKiB);
         QFETCH(QString, toast);
         const QString asset = QStringLiteral("events/event-%1").arg(++m_next);
         if (served != QLatin1String("(silent)"))
             m_assets.insert(asset, served);
         else
             silentServerTimesOutSoon();
+        if (announced > 0)
+            m_announced.insert(asset, announced);
+        if (servedSize > 0)
+            writeServed(served, servedSize);
         if (served.startsWith(u'!'))
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("getAssetRequest failed:"));
         if (served == QLatin1String("cgi/stall.sh"))
             service::ChatService::setStallTimeout(1500);
+        QString folder = m_folder->path();
         if (served == QLatin1String("d/present.bin")) {
-            writeServed(served, 4096);
-            const QString removed = m_folder->path() + QStringLiteral("/removed");
-            useFolder(removed);
-            toast = toast.arg(removed);
+            folder = m_folder->path() + QStringLiteral("/removed");
+            useFolder(folder);
+            toast = toast.arg(folder);
             QTest::ignoreMessage(QtCriticalMsg, qPrintable(toast));
+        }
+        if (folderKiB > 0) {
+            if (!vxtest::inMountNamespace())
+                QSKIP("no mount namespace here for a small file system");
+            folder = m_folder->path() + QStringLiteral("/small");
+            QString error;
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY2(vxtest::runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                       QStringLiteral("size=%1k").arg(folderKiB), QStringLiteral("tmpfs"), folder},
+                                      &error),
+                     qPrintable(error));
+            m_mounted = folder;
+            useFolder(folder);
         }
         // The file system takes no file beyond 1 MiB from this process
         // while the 2 MiB body is saved.
         rlimit before{};
         const bool limited = served == QLatin1String("d/large.bin");
         if (limited) {
-            writeServed(served, 2 << 20);
             std::signal(SIGXFSZ, SIG_IGN);
             QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
             rlimit small = before;
@@ -519,7 +576,91 @@ private slots:
         QVERIFY(!progressOf(progress, asset).isEmpty());
         QCOMPARE(progressOf(progress, asset).last(), 0.0f);
         QVERIFY(m_downloads.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The body goes to its file as it arrives: a download far larger than
+    // the network layer's buffer never sits whole in memory.
+    void downloadIsWrittenAsItArrives()
+    {
+        const qint64 size = qint64(64) << 20;
+        const QString source = writeServed(QStringLiteral("m/large.bin"), size);
+        const QString asset = QStringLiteral("events/event-%1").arg(++m_next);
+        m_assets.insert(asset, QStringLiteral("m/large.bin"));
+        m_announced.insert(asset, size);
+        const qint64 baseline = vxtest::residentKiB();
+        qint64 peak = baseline;
+        const QMetaObject::Connection sampling =
+                connect(m_service, &service::FileTransferService::fileAssetTransferProgressChanged, this,
+                        [&peak] { peak = qMax(peak, vxtest::residentKiB()); });
+        m_service->downloadAsset(asset, QStringLiteral("large.bin"), false);
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloads.size(), 1, 120000);
+        disconnect(sampling);
+        QCOMPARE(QFileInfo(m_downloads.first().file).size(), size);
+        QVERIFY(contentOf(m_downloads.first().file) == contentOf(source));
+        qInfo() << "resident memory grew by" << peak - baseline << "KiB during a download of" << (size >> 10) << "KiB";
+        QVERIFY2(peak - baseline < 24 * 1024,
+                 qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(peak - baseline)));
+        QVERIFY(m_toasts.isEmpty());
+    }
+
+    // A voicemail saved without opening is reported by the "Saved file"
+    // toast; one fetched to be opened in its application reaches the
+    // desktop's opener, the name checked being the name opened: a "#" in
+    // the served name cannot pass a desktop file as a sound, and an escaped
+    // "../" stays part of a name in the download folder. Both go through
+    // the program's own connections of the download service to the client
+    // controller.
+    void downloadWithoutEventIdIsReportedOrOpened_data()
+    {
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("startsFile");
+        QTest::newRow("sound") << QStringLiteral("vm/81.wav16") << QStringLiteral("vm/81.wav16")
+                               << QStringLiteral("_vm_81.wav") << true;
+        QTest::newRow("desktop file behind a hash")
+                << QStringLiteral("vm/82.wav%23.desktop") << QStringLiteral("vm/82.wav#.desktop")
+                << QStringLiteral("_vm_82.wav#.desktop") << false;
+        QTest::newRow("escaped climb") << QStringLiteral("vm/%252e%252e%252f83.wav")
+                                       << QStringLiteral("vm/%2e%2e%2f83.wav") << QStringLiteral("_vm_%2e%2e%2f83.wav")
+                                       << true;
+    }
+
+    void downloadWithoutEventIdIsReportedOrOpened()
+    {
+        QFETCH(QString, served);
+        QFETCH(QString, onDisk);
+        QFETCH(QString, saved);
+        QFETCH(bool, startsFile);
+        const QString id = QString::number(++m_next);
+        data::VoicemailEntry entry(id);
+        entry.setMailbox(QStringLiteral("box"));
+        writeServed(onDisk, 8192);
+        m_assets.insert(QStringLiteral("voicemail/box/") + id, served);
+        m_service->connectAudioEntry(&entry);
+        const auto *toasts = m_client.get<ui::ToastController>().data();
+        m_opened.urls.clear();
+
+        emit entry.doDownload();
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloads.size(), 1, 30000);
+        const QString file = QDir(m_folder->path()).filePath(saved);
+        QCOMPARE(m_downloads.first().file, file);
+        QVERIFY(!m_downloads.first().open);
+        QTRY_VERIFY_WITH_TIMEOUT(vxtest::toastTags(toasts).contains(QStringLiteral("downloadedFile") + file), 10000);
+        QVERIFY(vxtest::toastMessages(toasts).contains(QStringLiteral("Saved file ") + saved));
+        QVERIFY(m_opened.urls.isEmpty());
+
+        m_downloads.clear();
+        emit entry.doOpenInApp();
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloads.size(), 1, 30000);
+        QVERIFY(m_downloads.first().open);
+        const QString second = m_downloads.first().file;
+        QCOMPARE(QFileInfo(second).path(), m_folder->path());
+        QTRY_COMPARE_WITH_TIMEOUT(m_opened.urls.size(), 1, 10000);
+        QVERIFY(m_opened.urls.first().isLocalFile());
+        QCOMPARE(m_opened.urls.first().toLocalFile(), startsFile ? second : m_folder->path());
     }
 
     // Without a length there is no fraction to show: nothing between 0 and
