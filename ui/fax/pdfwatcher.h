@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QFileSystemWatcher;
@@ -11,6 +12,11 @@ namespace ui {
 // Watches one local folder from a worker thread and reports the first
 // readable PDF in it, two seconds after the last change. Ten scans without
 // a readable PDF end in error().
+//
+// Whatever lies in the folder is sent as the user's fax, so the folder must
+// be one that only the user can write to (owned by the user, not writable
+// by group or others; else error()), and a PDF that belongs to another user
+// is skipped with fileSkipped().
 class PDFWatcher : public QObject
 {
     Q_OBJECT
@@ -30,6 +36,8 @@ signals:
     void error(QString errorMsg);
     void newPDFDetected(QString filePath);
     void folderIsEmpty();
+    // A PDF in the folder that is not sent; the text says which and why.
+    void fileSkipped(QString message);
 
 public slots:
     void startWorker(QString path);
@@ -40,10 +48,13 @@ public slots:
 
 private:
     void scanFolder(const QString &folderPath);
+    // Why PDFs from the folder are not sent; empty when the folder is fine.
+    QString folderProblem(const QString &folderPath) const;
 
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_timer = nullptr;
     int m_budget = 0;
+    QSet<QString> m_skipped;
 };
 
 } // namespace ui

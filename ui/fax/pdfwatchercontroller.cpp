@@ -214,6 +214,7 @@ void PDFWatcherController::startWatcher()
     connect(this, &PDFWatcherController::doStopWatcher, watcher, &PDFWatcher::stopWorker);
     connect(watcher, &PDFWatcher::newPDFDetected, this, &PDFWatcherController::onNewPDFDetected);
     connect(watcher, &PDFWatcher::error, this, &PDFWatcherController::onError);
+    connect(watcher, &PDFWatcher::fileSkipped, this, &PDFWatcherController::onFileSkipped);
     connect(watcher, &QObject::destroyed, this, [this, watcher] {
         if (m_watcher == watcher)
             m_watcher = nullptr;
@@ -244,6 +245,11 @@ void PDFWatcherController::onError(QString errorMsg)
 {
     m_toastController->warning(lcPDFWatcherController(), errorMsg);
     emit doStopWatcher();
+}
+
+void PDFWatcherController::onFileSkipped(QString message)
+{
+    m_toastController->warning(lcPDFWatcherController(), message, QStringLiteral("pdfFileSkipped"), 5000);
 }
 
 void PDFWatcherController::scanForGhostscriptInstallation()

@@ -77,6 +77,8 @@ public slots:
     void onNewPDFDetected(QString filePath);
     void onNewFaxJob(QString jobId, QString jobTitle);
     void onError(QString errorMsg);
+    // A PDF the watcher does not send: the user is told, watching goes on.
+    void onFileSkipped(QString message);
     void startWatcher();
     void stop() override;
     void initController() override;

@@ -7,6 +7,9 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "faxdocuments.h"
 #include "ui/fax/ghostscriptworker.h"
 #include "ui/fax/pdfwatcher.h"
@@ -19,6 +22,8 @@ using ui::pdf::PdfData;
 class TstPdfWatcher : public QObject
 {
     Q_OBJECT
+
+    static constexpr uid_t NobodyId = 65534;
 
     QTemporaryDir m_dir;
     QThread m_thread;
@@ -294,6 +299,117 @@ private slots:
         QCOMPARE(error.constFirst().at(0).toString(),
                  QStringLiteral("You don't have permission to read files from %1").arg(dir));
         QCOMPARE(detected.count(), 0);
+        stopWatcher(watcher);
+    }
+
+    // Whatever lies in the watched folder goes out as the user's fax: a
+    // folder that another local user can write to is not watched at all,
+    // and says why; one that only the user can write to is.
+    void folderOthersCanWriteToIsRefused_data()
+    {
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("only the user's") << 0700u << false << false;
+        QTest::newRow("read by all, written by the user") << 0755u << false << false;
+        QTest::newRow("written by all") << 0777u << false << true;
+        QTest::newRow("written by its group") << 0775u << false << true;
+        QTest::newRow("written by others outside its group") << 0757u << false << true;
+        QTest::newRow("another user's") << 0755u << true << true;
+    }
+
+    void folderOthersCanWriteToIsRefused()
+    {
+        QFETCH(uint, mode);
+        QFETCH(bool, otherOwner);
+        QFETCH(bool, refused);
+        static int round = 0;
+        const QString dir = folder(QStringLiteral("shared-%1").arg(++round));
+        QVERIFY(touch(dir + QStringLiteral("/scan.pdf")));
+        QCOMPARE(::chmod(QFile::encodeName(dir).constData(), mode), 0);
+        if (otherOwner && ::chown(QFile::encodeName(dir).constData(), NobodyId, NobodyId) != 0)
+            QSKIP("cannot give a folder to another user here");
+        ui::PDFWatcher::setScanInterval(100);
+        const auto defaultInterval = qScopeGuard([] { ui::PDFWatcher::setScanInterval(0); });
+        ui::PDFWatcher *watcher = newWatcher();
+        QSignalSpy error(watcher, &ui::PDFWatcher::error);
+        QSignalSpy detected(watcher, &ui::PDFWatcher::newPDFDetected);
+        startWatcher(watcher, dir);
+        if (refused) {
+            QTRY_VERIFY_WITH_TIMEOUT(!error.isEmpty(), 10000);
+            QCOMPARE(error.constFirst().at(0).toString(),
+                     QStringLiteral("PDF-s from %1 are not sent as fax: other users can write to this directory. "
+                                    "Please select a directory that only you can write to.")
+                             .arg(dir));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!detected.isEmpty(), 10000);
+            QCOMPARE(detected.constFirst().at(0).toString(), dir + QStringLiteral("/scan.pdf"));
+            QCOMPARE(error.count(), 0);
+        }
+        stopWatcher(watcher);
+        // Refused at the start: not even a later scan reported the PDF.
+        QCOMPARE(detected.count(), refused ? 0 : 1);
+    }
+
+    // A folder opened to others after the start is refused at the next scan.
+    void folderOpenedToOthersWhileWatchedIsRefused()
+    {
+        const QString dir = folder(QStringLiteral("opened-later"));
+        QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0700), 0);
+        ui::PDFWatcher::setScanInterval(100);
+        const auto defaultInterval = qScopeGuard([] { ui::PDFWatcher::setScanInterval(0); });
+        ui::PDFWatcher *watcher = newWatcher();
+        QSignalSpy error(watcher, &ui::PDFWatcher::error);
+        QSignalSpy empty(watcher, &ui::PDFWatcher::folderIsEmpty);
+        QSignalSpy detected(watcher, &ui::PDFWatcher::newPDFDetected);
+        startWatcher(watcher, dir);
+        QTRY_VERIFY_WITH_TIMEOUT(!empty.isEmpty(), 10000);
+        QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0777), 0);
+        QVERIFY(touch(dir + QStringLiteral("/planted.pdf")));
+        QTRY_VERIFY_WITH_TIMEOUT(!error.isEmpty(), 10000);
+        QVERIFY(error.constFirst().at(0).toString().startsWith(QStringLiteral("PDF-s from %1 are not sent").arg(dir)));
+        QCOMPARE(detected.count(), 0);
+        stopWatcher(watcher);
+    }
+
+    // A PDF that belongs to another user is never reported, even from the
+    // user's own folder: the user is told once which file and why, the
+    // file stays, and the user's own PDFs beside it are sent.
+    void pdfOfAnotherUserIsSkipped()
+    {
+        const QString dir = folder(QStringLiteral("planted"));
+        QCOMPARE(::chmod(QFile::encodeName(dir).constData(), 0700), 0);
+        const QString planted = dir + QStringLiteral("/invoice.pdf");
+        QVERIFY(touch(planted));
+        if (::chown(QFile::encodeName(planted).constData(), NobodyId, NobodyId) != 0)
+            QSKIP("cannot give a file to another user here");
+        // A link of the user's to another user's file is that user's file.
+        const QString link = dir + QStringLiteral("/link.pdf");
+        QVERIFY(QFile::link(planted, link));
+        ui::PDFWatcher::setScanInterval(100);
+        const auto defaultInterval = qScopeGuard([] { ui::PDFWatcher::setScanInterval(0); });
+        ui::PDFWatcher *watcher = newWatcher();
+        QSignalSpy skipped(watcher, &ui::PDFWatcher::fileSkipped);
+        QSignalSpy empty(watcher, &ui::PDFWatcher::folderIsEmpty);
+        QSignalSpy detected(watcher, &ui::PDFWatcher::newPDFDetected);
+        QSignalSpy error(watcher, &ui::PDFWatcher::error);
+        startWatcher(watcher, dir);
+        // Nothing else to send: the scan ends as on an empty folder.
+        QTRY_VERIFY_WITH_TIMEOUT(!empty.isEmpty(), 10000);
+        QCOMPARE(detected.count(), 0);
+        QStringList told;
+        for (const QList<QVariant> &signal : std::as_const(skipped))
+            told.append(signal.at(0).toString());
+        told.sort();
+        QCOMPARE(told, (QStringList{QStringLiteral("%1 is not sent as fax: it belongs to another user.").arg(planted),
+                                    QStringLiteral("%1 is not sent as fax: it belongs to another user.").arg(link)}));
+
+        QVERIFY(touch(dir + QStringLiteral("/mine.pdf")));
+        QTRY_VERIFY_WITH_TIMEOUT(!detected.isEmpty(), 10000);
+        QCOMPARE(detected.constFirst().at(0).toString(), dir + QStringLiteral("/mine.pdf"));
+        QCOMPARE(skipped.count(), 2);
+        QCOMPARE(error.count(), 0);
+        QVERIFY(QFile::exists(planted));
         stopWatcher(watcher);
     }
 

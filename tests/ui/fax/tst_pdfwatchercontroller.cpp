@@ -2,6 +2,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "data/toast.h"
 #include "faxdocuments.h"
 #include "faxfixture.h"
@@ -50,11 +53,24 @@ class TstPdfWatcherController : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(m_watcher->isWatching(), 10000);
     }
 
-    bool dropPdf(const QString &name, const QStringList &lines)
+    // `owner`: the uid the file belongs to; -1: the user's own.
+    bool dropPdf(const QString &name, const QStringList &lines, int owner = -1)
     {
         // Made beside the folder and moved in whole, as a printer would.
         const QString staging = m_fixture.files.filePath(name);
-        return vxtest::makeFaxPdf(staging, lines) && QFile::rename(staging, path(name));
+        return vxtest::makeFaxPdf(staging, lines)
+               && (owner < 0 || ::chown(QFile::encodeName(staging).constData(), uid_t(owner), gid_t(owner)) == 0)
+               && QFile::rename(staging, path(name));
+    }
+
+    data::ui::ToastPtr toastSaying(const QString &message) const
+    {
+        const auto toasts = m_fixture.client.get<ui::ToastController>()->toasts()->toastList();
+        for (const data::ui::ToastPtr &toast : toasts) {
+            if (toast->message() == message)
+                return toast;
+        }
+        return {};
     }
 
 private slots:
@@ -313,6 +329,56 @@ private slots:
         QVERIFY(ended.wait(30000));
         QVERIFY(m_fixture.waitConnected());
         QTest::qWait(200);
+        QVERIFY(server().faxJobs().isEmpty());
+        QVERIFY(QFile::exists(path(QStringLiteral("scan.pdf"))));
+    }
+
+    // Another local user's PDF in the folder is never sent: a warning names
+    // it and says why, the file stays, and the user's own PDFs still go.
+    void pdfOfAnotherUserIsNotSent()
+    {
+        watch(true, 0);
+        QSignalSpy done(m_watcher, &ui::PDFWatcherController::sendingIsDone);
+        // Where the test runs as root outside a user namespace it gives its
+        // own file away; inside one (no other user there) it takes the file
+        // its CTest wrapper made (with-foreign-pdf.sh).
+        if (!dropPdf(QStringLiteral("planted.pdf"), {"@@+FAX:0900 666@@"}, 65534)) {
+            const QString foreign = qEnvironmentVariable("VX_TEST_FOREIGN_PDF");
+            if (foreign.isEmpty())
+                QSKIP("no file of another user can be had here");
+            QVERIFY(QFile::rename(foreign, path(QStringLiteral("planted.pdf"))));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(toastTagged(QStringLiteral("pdfFileSkipped")), 30000);
+        QCOMPARE(toastTagged(QStringLiteral("pdfFileSkipped"))->message(),
+                 QStringLiteral("%1 is not sent as fax: it belongs to another user.").arg(path("planted.pdf")));
+        QVERIFY(m_watcher->isWatching());
+
+        QVERIFY(dropPdf(QStringLiteral("mine.pdf"), {"@@+FAX:0711 22@@"}));
+        QVERIFY(done.wait(60000));
+        const auto jobs = server().faxJobs();
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(QString::fromStdString(jobs[0].fax()), QStringLiteral("0711 22"));
+        QVERIFY(QFile::exists(path(QStringLiteral("Sent/mine.pdf"))));
+        QVERIFY(QFile::exists(path(QStringLiteral("planted.pdf"))));
+    }
+
+    // A folder that other users can write to is not watched: the warning
+    // says why, and nothing in it is sent.
+    void folderOthersCanWriteToIsNotWatched()
+    {
+        delete m_folder;
+        m_folder = new QTemporaryDir();
+        QCOMPARE(::chmod(QFile::encodeName(m_folder->path()).constData(), 0777), 0);
+        QVERIFY(dropPdf(QStringLiteral("scan.pdf"), {"@@+FAX:0711 22@@"}));
+        m_watcher->setAutoSendEnabled(true);
+        m_watcher->setAutoSendTimeout(0);
+        m_watcher->setGhostscriptPath(m_gs);
+        m_watcher->setWatchedFolder(QUrl::fromLocalFile(m_folder->path()).toString());
+        const QString warning = QStringLiteral("PDF-s from %1 are not sent as fax: other users can write to this "
+                                               "directory. Please select a directory that only you can write to.")
+                                        .arg(m_folder->path());
+        QTRY_VERIFY_WITH_TIMEOUT(toastSaying(warning), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher->isWatching(), 30000);
         QVERIFY(server().faxJobs().isEmpty());
         QVERIFY(QFile::exists(path(QStringLiteral("scan.pdf"))));
     }
