@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 #include <QMetaEnum>
@@ -15,12 +16,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sys/statvfs.h>
 
 Q_LOGGING_CATEGORY(lcQtAudioPlayer, "util.QtAudioPlayer")
 
 namespace util {
 
 namespace {
+
+// Free bytes on the file system that holds the file; -1 when unknown.
+qint64 freeBytesBeside(const QFile &file)
+{
+    struct statvfs info = {};
+    if (statvfs(QFile::encodeName(QFileInfo(file.fileName()).path()).constData(), &info) != 0)
+        return -1;
+    return qint64(info.f_bavail) * qint64(info.f_frsize);
+}
 
 // What the sink keeps queued at the sound server. The samples are fed from
 // the GUI thread, so this is also the longest stall of that thread that
@@ -287,6 +298,20 @@ void QtAudioPlayer::play(const QUrl &url, const data::AudioDevicePtr &device, bo
     // network thread would otherwise hold whatever this thread has not
     // taken yet, up to the whole file.
     m_reply->setReadBufferSize(256 * 1024);
+    // The server chooses the file: one announced larger than the folder's
+    // free space is not begun, so the private folder never fills up.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (!m_reply || !m_download)
+            return;
+        const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        const qint64 free = freeBytesBeside(*m_download);
+        if (length > 0 && free >= 0 && length > free) {
+            qCWarning(lcQtAudioPlayer) << "playback failed: a download of" << length << "bytes does not fit beside"
+                                       << free << "free bytes";
+            emit playbackFailed();
+            stop();
+        }
+    });
     connect(m_reply, &QNetworkReply::readyRead, this, &QtAudioPlayer::onDownloadData);
     connect(m_reply, &QNetworkReply::errorOccurred, this, &QtAudioPlayer::onDownloadError);
     connect(m_reply, &QNetworkReply::finished, this, [this, url] { onDownloadFinished(url); });
@@ -609,6 +634,15 @@ void QtAudioPlayer::onDownloadData()
     if (!m_reply || !m_download)
         return;
     const QByteArray bytes = m_reply->readAll();
+    // A body without a length stops where the folder's free space ends.
+    const qint64 free = freeBytesBeside(*m_download);
+    if (free >= 0 && free < bytes.size()) {
+        qCWarning(lcQtAudioPlayer) << "playback failed: no space left for the download after" << m_download->size()
+                                   << "bytes";
+        emit playbackFailed();
+        stop();
+        return;
+    }
     if (m_download->write(bytes) != bytes.size()) {
         qCWarning(lcQtAudioPlayer) << "playback failed: the download could not be written" << m_download->errorString();
         emit playbackFailed();

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QNetworkProxy>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -30,6 +31,7 @@
 #include "data/call/recordevent.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
+#include "mountns.h"
 #include "pulsedaemon.h"
 #include "residentmemory.h"
 #include "service/audio/deviceservice.h"
@@ -591,6 +593,41 @@ server.feature-flags = ("server.h2proto" => "disable")
         player.stop();
         QTRY_VERIFY_WITH_TIMEOUT(downloads().isEmpty(), 10000);
         QVERIFY(!player.isPlaying());
+    }
+
+    // The server chooses the file: a download announced larger than the
+    // private folder's free space is not begun, so the folder that holds the
+    // user's other private files never fills up.
+    void downloadLargerThanTheFreeSpaceIsNotBegun()
+    {
+        if (!vxtest::inMountNamespace())
+            QSKIP("no mount namespace here for a small file system");
+        QTemporaryDir dir;
+        const QString small = dir.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(small));
+        QString error;
+        QVERIFY2(vxtest::runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                   QStringLiteral("size=4m,mode=0700"), QStringLiteral("tmpfs"), small},
+                                  &error),
+                 qPrintable(error));
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(small));
+        const auto restore = qScopeGuard([&runtime, &small] {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+            vxtest::unmount(small);
+        });
+        {
+            util::QtAudioPlayer player;
+            QSignalSpy failed(&player, &util::BaseAudioPlayer::playbackFailed);
+            const int from = int(m_log->lines().size());
+            player.play(fileUrl(QStringLiteral("hours.wav")), m_output, false);
+            QVERIFY(player.isDownloading());
+            QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+            QVERIFY(!player.isDownloading());
+            QVERIFY(!player.isPlaying());
+            QVERIFY2(logSince(from).contains(QStringLiteral("does not fit")), qPrintable(logSince(from)));
+            QCOMPARE(QDir(small).entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
     }
 
     // --- record events, recording start and stop, recordings lists
