@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing the client
-# need; with --fuzz also what scripts/fuzz needs. Idempotent: does nothing
+# need; with --fuzz also what scripts/fuzz needs, with --load what
+# scripts/test-under-load needs. Idempotent: does nothing
 # when everything is present, and runs `apt-get update` once only when
 # something is missing.
 set -euo pipefail
@@ -66,11 +67,13 @@ PACKAGES=(
   python3-fonttools
 )
 
-# scripts/fuzz asks for clang and its libFuzzer runtime; the normal build
-# and CI do without them.
+# scripts/fuzz asks for clang and its libFuzzer runtime, scripts/test-under-load
+# for the processor load it runs the suite beside; the normal build and CI
+# do without them.
 for arg in "$@"; do
   case "$arg" in
     --fuzz) PACKAGES+=(clang libclang-rt-14-dev) ;;
+    --load) PACKAGES+=(stress-ng util-linux) ;;
     *) echo "install-deps: unknown option $arg" >&2; exit 2 ;;
   esac
 done
