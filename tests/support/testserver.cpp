@@ -815,6 +815,22 @@ QString TestServer::ownUserName() const
 
 QString TestServer::appendEvent(vx::proto::event::Event event)
 {
+    const QString name = logEvent(event);
+    pushLive({event});
+    return name;
+}
+
+QStringList TestServer::appendEvents(QList<vx::proto::event::Event> events)
+{
+    QStringList names;
+    for (auto &event : events)
+        names.append(logEvent(event));
+    pushLive(events);
+    return names;
+}
+
+QString TestServer::logEvent(vx::proto::event::Event &event)
+{
     const quint64 position = logSize() + 1;
     if (event.name().empty())
         event.set_name(QStringLiteral("events/event-%1").arg(position).toStdString());
@@ -834,7 +850,6 @@ QString TestServer::appendEvent(vx::proto::event::Event event)
         record.append(bytes.data(), qsizetype(bytes.size()));
         writeState(QStringLiteral("events"), record, true);
     }
-    pushLive({event});
     return name;
 }
 

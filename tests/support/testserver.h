@@ -151,6 +151,9 @@ public:
     // replay has caught up gets it at once; a client still replaying gets
     // it with its replay. Returns the event's name.
     QString appendEvent(vx::proto::event::Event event);
+    // Appends several events as appendEvent does, and a client whose replay
+    // has caught up gets them in one frame.
+    QStringList appendEvents(QList<vx::proto::event::Event> events);
     // The events appended so far, oldest first.
     QList<vx::proto::event::Event> appendedEvents() const { return m_appended; }
     // The log's length: generated and appended events.
@@ -669,6 +672,8 @@ private:
     void serveEvents(QWebSocket *socket, quint64 requestId, const std::string &lastCached);
     // Sends events to every client whose replay has caught up.
     void pushLive(const QList<vx::proto::event::Event> &events);
+    // Names, stamps and records an event of the log; returns its name.
+    QString logEvent(vx::proto::event::Event &event);
     void pushLiveMessage(const vx::proto::message::ServerMessage &msg);
     // Answers the folder changes of the contact list; false for other
     // messages.

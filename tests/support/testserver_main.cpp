@@ -102,7 +102,10 @@
 // "own-text TARGET SECONDS TEXT" logs a text of the user's to TARGET as if
 // sent from another session SECONDS before now; "own-texts" prints one line
 // "OWNTEXT <event> <target> <ms since the epoch> <text as a JSON string>"
-// per text of the user's in the log, then "OWNTEXTS <count>".
+// per text of the user's in the log, then "OWNTEXTS <count>";
+// "push-frames COUNT MB" appends COUNT frames of texts from users/user-7 of
+// about MB megabytes each, sent at once to every client that has caught up,
+// and prints "PUSHED <frames> <texts>".
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -639,6 +642,28 @@ bool chatCommand(vxtest::TestServer &server, const QString &line)
     if (words.value(0) == QLatin1String("own-text") && words.size() >= 4) {
         const qint64 at = QDateTime::currentMSecsSinceEpoch() - words.value(2).toLongLong() * 1000;
         server.postChatText(server.ownUserName(), words.value(1), words.mid(3).join(QLatin1Char(' ')), at);
+        return true;
+    }
+    if (words.value(0) == QLatin1String("push-frames") && words.size() == 3) {
+        // Large frames of texts from a colleague, queued behind each other
+        // at once; printed once all are handed to the links.
+        const int frames = words.value(1).toInt();
+        const qint64 bytes = words.value(2).toLongLong() * 1024 * 1024;
+        const std::string text(64 * 1024, 'x');
+        int texts = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            QList<vx::proto::event::Event> events;
+            for (qint64 size = 0; size < bytes; size += qint64(text.size())) {
+                vx::proto::event::Event event;
+                event.set_source("users/user-7");
+                event.set_target(server.ownUserName().toStdString());
+                event.mutable_payload()->mutable_chat_textmessage()->set_message(
+                        "pushed " + std::to_string(++texts) + " " + text);
+                events.append(event);
+            }
+            server.appendEvents(events);
+        }
+        QTextStream(stdout) << "PUSHED " << frames << ' ' << texts << Qt::endl;
         return true;
     }
     if (line == QLatin1String("own-texts")) {
