@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMutex>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,6 +41,9 @@ struct KxSoftphone::Private
     QString callWavFile;
     QTimer cleanupTimer;
     QList<KxCallPtr> calls;
+    // SIP call ids of the incoming calls declined as busy here: their end
+    // is no busy line of the user's and shows no toast.
+    QSet<int> declinedAsBusy;
     mutable QMutex callsMutex;
     // Guards tonePlayer; taken after callsMutex is released, never inside it.
     QRecursiveMutex toneMutex;

@@ -405,18 +405,27 @@ void KxSoftphone::onNewIncomingCall(KxCall *incoming)
     const int id = call->getId();
     const data::call::PhonecallList *list = account()->calls();
     const bool callWaiting = list->callWaitingEnabled();
-    bool decline = false;
+    const data::call::PhonecallPtr current = list->activeCall();
+    // 180: ringing; else the code the call is declined with.
+    int status = 180;
     if (count > 1 && !callWaiting) {
         qCInfo(lcKxSoftphone).nospace() << "Auto decline inbound call id " << id << ", no call waiting support!";
-        decline = true;
+        status = 603;
     } else if (callWaiting && count > 2 && list->findWaitingCall()) {
         qCInfo(lcKxSoftphone).nospace() << "Auto decline second waiting call with id " << id;
-        decline = true;
+        status = 603;
     } else if (callWaiting && list->hasGroupCall()) {
         qCWarning(lcKxSoftphone).nospace() << "Auto decline waiting call with id " << id << ", group call is active";
-        decline = true;
+        status = 603;
+    } else if (current && (current->mediaCameraAvailable() || current->mediaScreenAvailable())) {
+        // The call service shows no second call beside a video call: the
+        // caller hears busy rather than a ringing nobody sees.
+        qCInfo(lcKxSoftphone).nospace() << "Auto decline inbound call id " << id
+                                        << " as busy, current call is a video call";
+        status = 486;
+        d->declinedAsBusy.insert(id);
     }
-    const int status = decline ? 603 : 180;
+    const bool decline = status != 180;
     QPointer<KxSoftphone> self(this);
     postStackJob([self, weak, id, status](SipStack &stack) {
         QString error;
@@ -424,11 +433,12 @@ void KxSoftphone::onNewIncomingCall(KxCall *incoming)
             return;
         QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [self, weak, error] {
+                [self, weak, error, id] {
                     qCCritical(lcKxSoftphone).noquote() << "Exception on onNewIncomingCall" << error;
                     const KxCallPtr strong = weak.toStrongRef();
                     if (!self || !strong)
                         return;
+                    self->d->declinedAsBusy.remove(id);
                     bool removed = false;
                     {
                         QMutexLocker lock(&self->d->callsMutex);
@@ -474,12 +484,15 @@ void KxSoftphone::onCallState(int id, KxCall::CallState state, int lastStatusCod
             qCDebug(lcKxSoftphone).nospace() << "Removing call id " << id << ", now " << d->calls.size() << " calls";
         }
         call->disconnect(this);
+        const bool declinedHere = d->declinedAsBusy.remove(id);
         emit callsCountChanged();
         QMutexLocker tone(&d->toneMutex);
         if (!d->tonePlayer)
             return;
         stopTone();
-        if (d->endCallToastCodes.contains(lastStatusCode)) {
+        if (declinedHere) {
+            ringbackRule();
+        } else if (d->endCallToastCodes.contains(lastStatusCode)) {
             emit d->toastService->warning(lcKxSoftphone(), endCallToastText(lastStatusCode), QString(), 5000);
             qCDebug(lcKxSoftphone) << "Start busy tone";
             d->tonePlayer->playBusy();

@@ -9,8 +9,10 @@
 
 #include "cmd/base/channelevent.h"
 #include "data/call/phonecalllist.h"
+#include "data/mediastream.h"
 #include "linphonecpeer.h"
 #include "service/calls/phonecallservice.h"
+#include "service/toastservice.h"
 #include "siplog.h"
 #include "softphone/kxcall.h"
 #include "softphone/sipstackmodule.h"
@@ -532,6 +534,70 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() == 1; }, 10000));
         QCOMPARE(first->getCallState(), KxCall::BUSY);
         QVERIFY(logged("no call waiting support!"));
+    }
+
+    // Beside a call with a camera or a screen stream the call service shows
+    // no second call, call waiting or not: the softphone declines the second
+    // caller as busy (486, no 180 first) and says nothing to the user, no
+    // "Line is busy" and no busy tone; the video call runs on.
+    void callDuringAVideoCallIsDeclinedAsBusy_data()
+    {
+        QTest::addColumn<int>("streamType");
+        QTest::newRow("camera") << int(data::ui::MediaStream::PublishCamera);
+        QTest::newRow("screen") << int(data::ui::MediaStream::PublishScreen);
+    }
+
+    void callDuringAVideoCallIsDeclinedAsBusy()
+    {
+        QFETCH(int, streamType);
+        QVERIFY(m_bob.start(peer("bob", LinphonecPeer::freeRtpPort())));
+        QVERIFY(m_dave.start(peer("dave", LinphonecPeer::freeRtpPort())));
+        auto *calls = new service::PhonecallService();
+        QVERIFY2(goOnline(calls), qPrintable(lastLines()));
+        data::call::PhonecallList *list = f->account()->calls();
+        list->setCallWaitingEnabled(true);
+        QSignalSpy added(f->softphone, &vx::KxSoftphone::newCall);
+        QSignalSpy warnings(f->registry->get<service::ToastService>().data(), &service::ToastService::warning);
+        m_bob.command("call sip:alice@127.0.0.1");
+        QVERIFY(added.wait(20000));
+        const KxCallPtr first = added.first().first().value<KxCallPtr>();
+        QVERIFY(waitForState(first, KxCall::ringing));
+        QVERIFY(f->softphone->accept(first->sipCallId()));
+        QVERIFY(waitForState(first, KxCall::BUSY));
+        // The server's record of bob's call, and the video the call carries.
+        const auto channelEvent = [](qint64 id, const QString &type, const QString &channel) {
+            vx::cmd::base::ChannelEvent event;
+            event.setPhonecallId(id);
+            event.setEventType(type);
+            event.setDevice(QStringLiteral("soft"));
+            event.setEventId(channel);
+            event.setSourceNumber(QStringLiteral("0301234"));
+            return event;
+        };
+        calls->handleChannelEvent(channelEvent(3000000081LL, QStringLiteral("busy"), QStringLiteral("SIP/soft-0081")));
+        QVERIFY(list->phonecallById(3000000081LL));
+        calls->onStreamAdded(data::ui::MediaStream::create(
+                vx::proto::rtc::Media(), QStringLiteral("parent"), QStringLiteral("phonecalls/phonecall-3000000081/media"),
+                QStringLiteral("users/user-1"), data::ui::MediaStream::StreamTypeEnum(streamType), f->account()));
+        const data::call::PhonecallPtr video = list->phonecallById(3000000081LL);
+        QVERIFY(video->mediaCameraAvailable() || video->mediaScreenAvailable());
+
+        m_dave.command("call sip:alice@127.0.0.1");
+        QVERIFY2(m_dave.waitForLog("SIP/2.0 486 Busy here"), qPrintable(m_dave.logText().right(3000)));
+        QVERIFY(m_dave.waitForLog("LinphoneCallReleased"));
+        QVERIFY(!m_dave.logText().contains("LinphoneCallOutgoingRinging"));
+        // The server's events of dave's call are ignored as well: the user
+        // sees none of it.
+        calls->handleChannelEvent(channelEvent(3000000082LL, QStringLiteral("ringing"), QStringLiteral("SIP/soft-0082")));
+        calls->handleChannelEvent(channelEvent(3000000082LL, QStringLiteral("hangup"), QStringLiteral("SIP/soft-0082")));
+        QCOMPARE(list->phonecalls().size(), 1);
+        QCOMPARE(added.size(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() == 1; }, 10000));
+        QCOMPARE(first->getCallState(), KxCall::BUSY);
+        QVERIFY(logged("as busy, current call is a video call"));
+        QVERIFY(!logged("Start busy tone"));
+        QCOMPARE(warnings.count(), 0);
+        QVERIFY(hangUp(first));
     }
 
     void dtmfReachesThePeer()
