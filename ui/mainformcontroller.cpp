@@ -15,6 +15,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/chat/conversation.h"
 #include "data/environment.h"
+#include "data/resource.h"
 #include "data/telephony/devicelist.h"
 #include "service/chat/chatservice.h"
 #include "service/platformservice.h"
@@ -25,6 +26,7 @@
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
 #include "ui/vesmortheme.h"
+#include "util/ui/callback.h"
 #include "util/urlsafety.h"
 
 Q_LOGGING_CATEGORY(lcMainForm, "ui.MainFormController")
@@ -689,6 +691,8 @@ void MainFormController::openRosterEntry(const QString &name)
         QMetaObject::invokeMethod(controllerNamed("TeamController"), "selectTeam", Q_ARG(QString, name));
         controllerNamed("WhatsappController")->setProperty("selectedTeam", name);
         emit openTeamView();
+    } else if (data::resource::isPhonebook(name)) {
+        openPhonebookEntry(name);
     } else if (last.startsWith(QLatin1String("extensionswitch-"))) {
         m_rosterController->setSelectedExtensionSwitch(name);
         emit openExtensionSwitchDetails();
@@ -696,6 +700,24 @@ void MainFormController::openRosterEntry(const QString &name)
         m_rosterController->setSelectedDoorbell(name);
         emit openDoorbellDetails();
     }
+}
+
+// The entry is fetched from the server; its details open once it is there.
+void MainFormController::openPhonebookEntry(const QString &name)
+{
+    const QString id = name.startsWith(QLatin1String("phonebooks/")) ? data::resource::idStringOf(name) : name;
+    auto *callback = new util::ui::Callback(this);
+    connect(callback, &util::ui::Callback::success, this, [this, callback] {
+        emit openPhonebookDetails();
+        callback->deleteLater();
+    });
+    connect(callback, &util::ui::Callback::failure, this, [this, callback](const QString &reason) {
+        registry()->get<ToastController>()->warning(lcMainForm(), tr("Could not open phonebook entry. %1").arg(reason),
+                                                    QStringLiteral("notFetchPhonebookEntry"), 5000);
+        callback->deleteLater();
+    });
+    QMetaObject::invokeMethod(controllerNamed("PhonebookController"), "fetchPhonebookEntryById",
+                              Q_ARG(QString, id), Q_ARG(util::ui::Callback *, callback));
 }
 
 // --- popups and window -------------------------------------------------------

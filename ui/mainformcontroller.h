@@ -287,6 +287,7 @@ private:
     void onStoreReady();
     void onGlobalShortcutPressed(const QString &actionName);
     QObject *controllerNamed(const char *name) const;
+    void openPhonebookEntry(const QString &name);
     bool hasWaitingCall() const;
     void updateActiveScreen();
     void updateAppState();

@@ -14,6 +14,21 @@ Item {
 
     SignalSpy { id: searchFilterSpy; target: MainFormController; signalName: "focusSearchFilter" }
 
+    // The column where the main layout shows a phonebook entry's page when
+    // the main form asks for it.
+    Loader {
+        id: detailsPage
+        x: 480
+        width: 480
+        height: 900
+        active: false
+        source: "../../../view/mainContent/phonebook/PhonebookDetails.qml"
+    }
+    Connections {
+        target: MainFormController
+        function onOpenPhonebookDetails() { detailsPage.active = true }
+    }
+
     TestCase {
         id: test
         name: "SearchView"
@@ -368,6 +383,56 @@ Item {
             tryCompare(recent, "count", 3, 20000)
             verify(!SearchController.loadRecentResultsFailed)
             verify(!retry.visible)
+        }
+
+        function test_recentPhonebookHitOpensItsPage_data() {
+            return [
+                { tag: "click", enter: false, gone: false },
+                { tag: "Enter", enter: true, gone: false },
+                { tag: "Enter, entry gone from the server", enter: true, gone: true }
+            ]
+        }
+
+        // A phonebook entry among the recent searches opens its page on a
+        // click and on Enter; Enter asks the server for the entry first, so
+        // the page shows it as the server has it now, and says so when the
+        // server no longer has it.
+        function test_recentPhonebookHitOpensItsPage(data) {
+            detailsPage.active = false
+            TestHelper.clearToasts()
+            TestHelper.setStoredRecent([{ type: 2, name: "43" }])
+            const view = createTemporaryObject(searchComponent, root)
+            SearchController.loadRecentResultList()
+            const recent = findNamed(view, "recentList")
+            let row = null
+            tryVerify(() => (row = rows(recent, "PhonebookSearchResultCell")[0]) !== undefined && row.entry !== null
+                            && row.entry.fullName === "Other Entry", 20000)
+            const company = [{ id: 42, name: "Kiwi <i>Company</i>", phone: "0301042" }]
+            if (data.enter)
+                TestHelper.setPhonebooks(data.gone ? company : company.concat([{ id: 43, name: "Other Renamed",
+                                                                                 phone: "0301043" }]),
+                                         [{ id: 501, name: "Kiwi Private", mobile: "0171501" }])
+            if (data.enter) {
+                MainFormController.focusRecentSearch()
+                tryVerify(() => recent.activeFocus && recent.currentIndex === 0, 5000)
+                keyClick(Qt.Key_Return)
+            } else {
+                mouseClick(findNamed(row, "phonebookCellName"))
+            }
+            if (data.gone) {
+                tryVerify(() => TestHelper.toastTexts().some(text => text.startsWith("Could not open phonebook entry.")),
+                          20000, TestHelper.toastTexts().join("; "))
+                verify(!detailsPage.active)
+            } else {
+                tryVerify(() => detailsPage.item !== null, 20000)
+                const title = findNamed(detailsPage.item, "detailsTitle")
+                tryCompare(title, "text", data.enter ? "Other Renamed" : "Other Entry", 20000)
+                compare(title.textFormat, Text.PlainText)
+            }
+            TestHelper.setPhonebooks([{ id: 42, name: "Kiwi <i>Company</i>", phone: "0301042" },
+                                      { id: 43, name: "Other Entry", phone: "0301043" }],
+                                     [{ id: 501, name: "Kiwi Private", mobile: "0171501" }])
+            detailsPage.active = false
         }
 
         // Typing in the start page's box shows the search view with the
