@@ -40,8 +40,12 @@ Item {
     opacity: acceptLeftClick && hovered ? 0.5 : 1.0
 
     onLinkActivated: (link) => handleLinkActivated(link)
-    onAcceptLeftClickChanged: edit.color = Qt.binding(() => root.acceptLeftClick ? VesmorTheme.highlightRed
-                                                                                 : VesmorTheme.text1)
+    // A clickable text takes the accent red; on the dark theme's grey the
+    // plain red reads at 2.5:1, so it is lightened there to more than 4.5:1.
+    onAcceptLeftClickChanged: edit.color = Qt.binding(() => !root.acceptLeftClick ? VesmorTheme.text1
+                                                      : VesmorTheme.theme === Vesmor.Dark
+                                                        ? Qt.lighter(VesmorTheme.highlightRed, 1.7)
+                                                        : VesmorTheme.highlightRed)
 
     function addTransferEntry() {
         standardMenu.addItem(transferItem.createObject(standardMenu))

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import "../../support/livetheme.js" as LiveTheme
 import "../../../view/mainContent/phonebook" as Phonebook
 
 Item {
@@ -613,6 +614,36 @@ Item {
             menuItem(details, "deleteEntry").triggered()
             tryVerify(() => TestHelper.toastTexts().some(text => text.indexOf("43") >= 0), 20000)
             compare(refreshSpy.count, 0)
+        }
+
+        function test_clickableValuesRead_data() {
+            return [
+                { tag: "light", built: false, shown: false },
+                { tag: "dark", built: true, shown: true },
+                { tag: "switched to dark", built: false, shown: true },
+                { tag: "switched to light", built: true, shown: false }
+            ]
+        }
+
+        // The values a click acts on (the numbers, the mail address) are
+        // drawn in the accent and read as text does, 4.5:1 on the page, in
+        // either theme and after a switch from the other one.
+        function test_clickableValuesRead(data) {
+            TestHelper.setDarkTheme(data.built)
+            select(43)
+            const details = createTemporaryObject(detailsComponent, root)
+            const values = []
+            const collect = item => {
+                if (item.objectName === "value" && item.acceptLeftClick === true && item.visible)
+                    values.push({ item: item })
+                const children = item.children || []
+                for (let i = 0; i < children.length; ++i)
+                    collect(children[i])
+            }
+            tryVerify(() => { values.length = 0; collect(details); return values.length >= 4 }, 5000)
+            TestHelper.setDarkTheme(data.shown)
+            const wrong = LiveTheme.lowContrastSettled(values, 4.5, VesmorTheme.background1, wait)
+            verify(wrong.length === 0, wrong.join("\n"))
         }
 
         function test_screenshots_data() {
