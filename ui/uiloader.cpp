@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QLoggingCategory>
@@ -81,6 +82,12 @@ QVariantMap UILoader::writableLocations() const
             {QStringLiteral("movies"), location(QStandardPaths::MoviesLocation)},
             {QStringLiteral("pictures"), location(QStandardPaths::PicturesLocation)},
     };
+}
+
+bool UILoader::isExistingFolder(const QUrl &url) const
+{
+    const QString path = url.toLocalFile();
+    return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
 QQmlContext *UILoader::rootContext() const

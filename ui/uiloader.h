@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE bool resourceExists(const QString &componentPath) const;
     // The writable standard folders offered as shortcuts by file dialogs.
     Q_INVOKABLE QVariantMap writableLocations() const;
+    // Whether a file URL names a folder that exists: a dialog started in one
+    // that does not would open in the program's working folder.
+    Q_INVOKABLE bool isExistingFolder(const QUrl &url) const;
 
 public slots:
     bool startQmlMain();

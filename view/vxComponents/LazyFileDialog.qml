@@ -25,9 +25,10 @@ Item {
         destroyDialog(0)
         const parentWindow = typeof mainWindow !== "undefined" ? mainWindow : lazy
         const properties = {}
-        // Without a folder of its own the dialog would start in the
+        // Without a folder of its own, or in one that does not exist (no
+        // downloads folder in a new account), the dialog would start in the
         // program's working folder: the user's home instead.
-        if (String(folder) !== "")
+        if (String(folder) !== "" && (typeof UILoader === "undefined" || UILoader.isExistingFolder(folder)))
             properties["currentFolder"] = folder
         else if (shortcuts.home !== undefined)
             properties["currentFolder"] = shortcuts.home

@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -400,6 +401,12 @@ public slots:
     {
         QQuickStyle::setStyle(QStringLiteral("vesmor"));
         QQuickStyle::setFallbackStyle(QStringLiteral("Universal"));
+        // A home of the test's own, as a new account has it: the file
+        // dialogs start there, and its standard folders exist only where a
+        // case makes them.
+        const QString home = m_dir.path() + QStringLiteral("/home");
+        QDir().mkpath(home);
+        qputenv("HOME", QFile::encodeName(home));
         m_fixture = new UiFixture(m_dir.path());
         m_fixture->add(new ui::TextConverter(), 90);
         m_fixture->start();
@@ -615,6 +622,18 @@ public slots:
         QDir(path).removeRecursively();
         QDir().mkpath(path);
         return QUrl::fromLocalFile(path).toString();
+    }
+
+    // Makes or removes the home's standard downloads folder.
+    Q_INVOKABLE void setDownloadsFolderExists(bool exists) const
+    {
+        QDir folder(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+        if (!folder.absolutePath().startsWith(m_dir.path() + QLatin1Char('/')))
+            qFatal("the downloads folder lies outside the test's home: %s", qPrintable(folder.absolutePath()));
+        if (exists)
+            folder.mkpath(QStringLiteral("."));
+        else
+            folder.removeRecursively();
     }
 
     // A file of that name in the downloads folder below the test's

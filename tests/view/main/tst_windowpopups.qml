@@ -414,13 +414,17 @@ Item {
 
         // The file and folder dialogs the settings open, each by a click on
         // its button (`clicks`, in turn): the dialog shows in its starting
-        // folder (a key of the writable locations), its own "Cancel" closes
-        // it and what the choice would have set stays as it was.
+        // folder (a key of the writable locations; the home's downloads
+        // folder exists only with `downloads`, else a dialog meant to start
+        // there starts in the home), its own "Cancel" closes it and what the
+        // choice would have set stays as it was.
         function test_fileDialogsOpenByClick_data() {
             return [
                 { tag: "action program", clicks: ["addActionButton", "addAppAction", "choosePath"], folder: "home" },
-                { tag: "action import", clicks: ["moreButton", "import"], folder: "downloads" },
-                { tag: "action export", clicks: ["moreButton", "export"], folder: "downloads" },
+                { tag: "action import", clicks: ["moreButton", "import"], folder: "downloads", downloads: true },
+                { tag: "action import, no downloads folder", clicks: ["moreButton", "import"], folder: "home" },
+                { tag: "action export", clicks: ["moreButton", "export"], folder: "downloads", downloads: true },
+                { tag: "action export, no downloads folder", clicks: ["moreButton", "export"], folder: "home" },
                 { tag: "avatar", clicks: ["chooseAvatar"], folder: "home" },
                 { tag: "ringtone", clicks: ["advancedAudioLink", "uploadButton"], folder: "home" },
                 { tag: "pdf watcher folder", clicks: ["changeFolderButton"], folder: "home" },
@@ -454,6 +458,7 @@ Item {
             const downloads = ClientController.downloadFolder
             const advanced = ClientController.showAdvancedSettings
             ClientController.showAdvancedSettings = true
+            TestHelper.setDownloadsFolderExists(data.downloads === true)
             TestHelper.setConnectionState(10)
             TestHelper.setPhoneStateType(1)
             TestHelper.setLocations(phones, "")

@@ -9,8 +9,8 @@ Item {
     signal filesChosen(var urls)
 
     function openFileDialog() {
-        chooser.folder = ClientController.filetransferUploadFolder !== ""
-                ? "file://" + ClientController.filetransferUploadFolder : ""
+        // A file URL already; without one the dialog starts in the home folder.
+        chooser.folder = ClientController.filetransferUploadFolder
         chooser.open()
     }
 
@@ -19,9 +19,8 @@ Item {
         objectName: "fileChooser"
         selectMultiple: true
         onAccepted: (folder, urls) => {
-            const path = String(folder).replace(/^file:\/\//, "")
-            if (path !== "")
-                ClientController.filetransferUploadFolder = path
+            if (String(folder) !== "")
+                ClientController.filetransferUploadFolder = String(folder)
             dialogs.filesChosen(urls)
         }
     }

@@ -1227,6 +1227,43 @@ Item {
             TestHelper.setDarkTheme(false)
         }
 
+        function test_fileDialogKeepsTheUploadFolder_data() {
+            return [ { tag: "none chosen yet", folder: "" }, { tag: "chosen before", folder: "uploads" } ]
+        }
+        // The attach button's dialog starts in the upload folder, in the
+        // home while none was chosen, and the folder the files were chosen
+        // in is where it starts the next time.
+        function test_fileDialogKeepsTheUploadFolder(data) {
+            const home = TestHelper.setHomeToTestFolder(true)
+            const start = data.folder === "" ? home : TestHelper.makeFolder(data.folder)
+            ClientController.filetransferUploadFolder = data.folder === "" ? "" : String(start)
+            TestHelper.writeText((data.folder === "" ? "" : data.folder + "/") + "minutes.txt", "notes")
+            const view = open(anna)
+            const chooser = findNamed(view, "fileChooser")
+            mouseClick(findNamed(view, "sendFileButton"))
+            tryVerify(() => chooser.dialogObject !== null, 5000)
+            compare(String(chooser.dialogObject.currentFolder), String(start))
+            const overlay = root.Overlay.overlay
+            let list = null
+            tryVerify(() => (list = findNamed(overlay, "fileDialogListView")) !== null && list.count > 0, 5000)
+            let file = null
+            tryVerify(() => (file = findBy(list.contentItem, "fileName", "minutes.txt")) !== null, 5000)
+            mouseClick(file)
+            mouseClick(findBy(overlay, "text", "Open"))
+            tryCompare(account.conversation, "showFileTransfers", true, 5000)
+            compare(ClientController.filetransferUploadFolder, String(start))
+            mouseClick(findNamed(view, "cancelFilesButton"))
+            tryCompare(account.conversation, "showFileTransfers", false, 5000)
+
+            mouseClick(findNamed(view, "sendFileButton"))
+            tryVerify(() => chooser.dialogObject !== null, 5000)
+            compare(String(chooser.dialogObject.currentFolder), String(start))
+            chooser.dialogObject.reject()
+            verify(chooser.dialogObject === null)
+            ClientController.filetransferUploadFolder = ""
+            TestHelper.setHomeToTestFolder(false)
+        }
+
         // The views to look at for the contrast of their texts, each as a
         // list of trees.
         function contrastScene(name) {

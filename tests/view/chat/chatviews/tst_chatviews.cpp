@@ -320,6 +320,12 @@ public slots:
     }
 
     Q_INVOKABLE bool fileExists(const QString &path) const { return QFileInfo::exists(path); }
+    // A folder below the test's folder, as a file URL.
+    Q_INVOKABLE QUrl makeFolder(const QString &name) const
+    {
+        QDir().mkpath(m_dir.filePath(name));
+        return QUrl::fromLocalFile(m_dir.filePath(name));
+    }
 
     // The user's home, where the file dialog starts: the folder writeText
     // writes to, or, with an empty path, the home the test began with.
