@@ -30,8 +30,8 @@ PACKAGES=(
   libsqlite3-dev
   # tests: SQLite shell, display, D-Bus
   sqlite3 xvfb xauth libgl1-mesa-dri x11-utils dbus
-  # UI tests under Xvfb: key input and a system tray host
-  xdotool trayer
+  # UI tests under Xvfb: key input, a system tray host and a window manager
+  xdotool trayer openbox
   # secrets at rest in the desktop's Secret Service
   qtkeychain-qt6-dev libqt6keychain1 libsecret-1-0
   # sign-in tests: HTTP proxy, keyring daemon on a private bus, test OpenID provider (npm)

@@ -12,8 +12,9 @@ Item {
     height: MainFormController.height
 
     function openSection(section) {
-        // The sections exist before the jump measures where they are.
-        settings.sectionsWanted = true
+        // The sections exist, at the window's width, before the jump
+        // measures where they are.
+        settings.prepareToShow()
         switch (section) {
         case "myAccount": settings.jumpToMyAccountSettings(); break
         case "profiles": settings.jumpToProfileSettings(); break

@@ -679,6 +679,33 @@ Item {
         return true
     }
 
+    // Reports how the settings page is laid out: "E2E settings <JSON {open,
+    // width, leftMenu (the index column shown), entries ("left" or
+    // "drawer"), menuButton, drawer (shown), sectionsWidth, active (the
+    // marked entry's section)}>".
+    function reportSettings() {
+        const view = probe.findFirst(probe.sceneRoot(), i => i.objectName === "SettingsView")
+        if (!view)
+            return false
+        const named = name => probe.findFirst(view, i => i.objectName === name)
+        const left = named("leftMenu")
+        let inLeft = false
+        for (let i = 0; i < left.children.length; ++i)
+            inLeft = inLeft || left.children[i].objectName === "menuEntries"
+        const button = named("menuButton")
+        probe.report("settings", JSON.stringify({
+            open: root.mainForm.settingsOpen === true,
+            width: view.width,
+            leftMenu: left.visible && left.width > 0,
+            entries: inLeft ? "left" : "drawer",
+            menuButton: button.visible && button.width > 0,
+            drawer: view.menu.visible === true,
+            sectionsWidth: named("sections").width,
+            active: view.activeSection
+        }))
+        return true
+    }
+
     // "<text>": reports whether a shown item draws that text: "E2E drawn
     // true|false <text>".
     function reportDrawn(text) {
@@ -801,6 +828,8 @@ Item {
             return probe.clickInRosterEntry(command.substring(13))
         if (command.startsWith("shown "))
             return probe.reportShown(command.substring(6))
+        if (command === "settings")
+            return probe.reportSettings()
         if (command.startsWith("team "))
             return probe.reportTeam(command.substring(5))
         if (command === "toasts")

@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Runs a test on a private Xvfb display, optionally with a system tray host.
-# Usage: xvfb-session.sh [--tray] <test> [args...]
+# Runs a test on a private Xvfb display, optionally with a system tray host
+# and a window manager (openbox), which places, decorates and resizes the
+# windows as a desktop's does.
+# Usage: xvfb-session.sh [--tray] [--wm] <test> [args...]
 # VX_XVFB_SCREEN sets the screen (default 1600x1000x24).
 set -u
 tray=0
-if [ "${1:-}" = "--tray" ]; then tray=1; shift; fi
+wm=0
+while :; do
+  case "${1:-}" in
+    --tray) tray=1; shift ;;
+    --wm) wm=1; shift ;;
+    *) break ;;
+  esac
+done
 
 fdfile=$(mktemp)
 Xvfb -displayfd 5 -screen 0 "${VX_XVFB_SCREEN:-1600x1000x24}" -nolisten tcp 5>"$fdfile" >/dev/null 2>&1 &
@@ -47,9 +56,31 @@ if [ "$tray" = 1 ]; then
   rm -f "$trayerr"
 fi
 
+manager=
+if [ "$wm" = 1 ]; then
+  # The window manager is there once it names its check window on the root.
+  wmerr=$(mktemp)
+  openbox --sm-disable >/dev/null 2>"$wmerr" &
+  manager=$!
+  deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$manager" 2>/dev/null; do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+    sleep 0.05
+  done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "xvfb-session: the window manager did not come up: $(head -c 300 "$wmerr")" >&2
+    rm -f "$wmerr"
+    kill "$manager" "$xvfb" 2>/dev/null
+    [ -n "$host" ] && kill "$host" 2>/dev/null
+    exit 1
+  fi
+  rm -f "$wmerr"
+fi
+
 "$@"
 status=$?
 
+[ -n "$manager" ] && kill "$manager" 2>/dev/null
 [ -n "$host" ] && kill "$host" 2>/dev/null
 kill "$xvfb" 2>/dev/null
 wait 2>/dev/null

@@ -154,8 +154,19 @@ Rectangle {
     }
     function jumpToAboutSettings() { jumpToSettings(aboutSettings) }
 
+    // Ready to be shown at the window's width of now: the window may have
+    // been resized while the settings were closed. Sections made just now
+    // mark their entry once placed.
+    function prepareToShow() {
+        sectionsWanted = true
+        calcWidth()
+        sectionsColumn.forceLayout()
+        highlightCurrentMenuItem()
+    }
+
     onWidthChanged: if (visible) calcWidth()
-    onSettingsShownChanged: if (settingsShown) sectionsWanted = true
+    onVisibleChanged: if (visible) calcWidth()
+    onSettingsShownChanged: if (settingsShown) prepareToShow()
     Component.onCompleted: {
         calcWidth()
         if (visible)
@@ -289,27 +300,28 @@ Rectangle {
             }
         }
 
-        RowLayout {
+        // Placed by hand, not by a row layout: a layout that is laying
+        // itself out while the window manager resizes the window misses
+        // the index column being shown again and keeps it 0 wide.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
+            Layout.preferredWidth: settingsView.defaultWidth
 
             Rectangle {
                 id: leftMenu
                 objectName: "leftMenu"
-                Layout.alignment: Qt.AlignTop
-                Layout.fillHeight: true
-                Layout.preferredWidth: visible ? VesmorTheme.columnWidth : 0
+                width: visible ? VesmorTheme.columnWidth : 0
+                height: parent.height
                 color: VesmorTheme.background1
             }
 
             ScrollbarVertical {
                 id: sectionsArea
                 objectName: "sections"
-                Layout.fillHeight: true
-                Layout.fillWidth: true
-                Layout.preferredWidth: leftMenu.visible ? settingsView.defaultWidth - leftMenu.width
-                                                        : settingsView.defaultWidth
+                x: leftMenu.width
+                width: parent.width - leftMenu.width
+                height: parent.height
                 contentWidth: width
                 contentHeight: sectionsColumn.height
                 onContentYChanged: settingsView.highlightCurrentMenuItem()
