@@ -29,6 +29,8 @@
 #include "service/settingsstore.h"
 #include "service/store/chatmessagestore.h"
 #include "service/toastservice.h"
+#include "util/clock.h"
+#include "util/numbers.h"
 
 namespace service {
 
@@ -43,9 +45,22 @@ namespace {
 // Three times the time a request waits for its answer: a server that has
 // not stored a text by then is taken not to store that request any more.
 int s_resendHoldMs = 90000;
-// How far the client's and the server's clocks may be apart when an echo's
-// time is set against the time its request left.
+// How far an echo's time, taken to the client's clock, may lie outside the
+// times of its requests: the offset between the clocks is known only to
+// within this.
 constexpr qint64 kClockSlackMs = 10000;
+// A server may store a request later than the hold: a settled text that
+// went out more than once awaits its further copies this many holds after
+// its last request.
+constexpr int kCopyWaitHolds = 10;
+// A change of the wall clock against the steady clock beyond this is taken
+// for a setting of the clock, not for its drift.
+constexpr qint64 kClockJumpMs = 2000;
+// Only an answer that came this soon dates the server's copy closely
+// enough to learn the offset from it.
+constexpr qint64 kOffsetRoundTripMs = 4000;
+// Answered texts whose copy has not come yet, kept to learn the offset.
+constexpr int kAnsweredTextsKept = 16;
 
 bool isQueuedType(int type)
 {
@@ -59,10 +74,19 @@ QString typeName(int type)
     return QString::fromLatin1(QMetaEnum::fromType<ChatMessage::Type>().valueToKey(type));
 }
 
-// Whether an own text of that time may be the server's copy of this one.
+qint64 copyWaitMs()
+{
+    return qint64(s_resendHoldMs) * kCopyWaitHolds;
+}
+
+// Whether an own text of that time (on the client's clock) may be the
+// server's copy of this one: the server's first copy of a held text comes
+// within the hold after its last request, a further copy of a settled one
+// within the copy wait.
 bool mayBeCopy(const ChatOutbox::UnconfirmedText &text, qint64 timeMs)
 {
-    return timeMs >= text.firstSentMs - kClockSlackMs && timeMs <= text.lastSentMs + s_resendHoldMs + kClockSlackMs;
+    const qint64 window = text.held() ? s_resendHoldMs : copyWaitMs();
+    return timeMs >= text.firstSentMs - kClockSlackMs && timeMs <= text.lastSentMs + window + kClockSlackMs;
 }
 
 } // namespace
@@ -70,8 +94,9 @@ bool mayBeCopy(const ChatOutbox::UnconfirmedText &text, qint64 timeMs)
 ChatOutbox::Echo ChatOutbox::Echoes::take(const QString &target, const QString &body, qint64 timeMs,
                                           const QString &name)
 {
+    const qint64 clientTimeMs = timeMs - m_serverOffsetMs;
     const auto matches = [&](const UnconfirmedText &text) {
-        return text.target == target && text.body == body && mayBeCopy(text, timeMs);
+        return text.target == target && text.body == body && mayBeCopy(text, clientTimeMs);
     };
     for (const auto &text : std::as_const(m_texts)) {
         if (!text.held() && text.storedAs == name)
@@ -99,7 +124,83 @@ ChatOutbox::Echo ChatOutbox::Echoes::take(const QString &target, const QString &
     return Echo::Unrelated;
 }
 
-ChatOutbox::ChatOutbox(ChatService *service) : m_service(service) {}
+ChatOutbox::ChatOutbox(ChatService *service) : m_service(service), m_clock(util::Clock::system())
+{
+    m_wallLessSteadyMs = m_clock->wallMs() - m_clock->steadyMs();
+}
+
+void ChatOutbox::setClock(const util::Clock *clock)
+{
+    m_clock = clock;
+    m_wallLessSteadyMs = m_clock->wallMs() - m_clock->steadyMs();
+    // How far another clock is from the server's is yet to be seen.
+    m_serverOffsetMs = 0;
+    m_answeredTexts.clear();
+    m_ownTextTimes.clear();
+    for (const UnconfirmedText &text : std::as_const(m_unconfirmed))
+        noteSteadyTime(text);
+}
+
+void ChatOutbox::followWallClock()
+{
+    const qint64 wallLessSteady = m_clock->wallMs() - m_clock->steadyMs();
+    const qint64 moved = wallLessSteady - m_wallLessSteadyMs;
+    if (qAbs(moved) <= kClockJumpMs)
+        return;
+    m_wallLessSteadyMs = wallLessSteady;
+    qCInfo(lcChatService) << "The wall clock was set by" << moved << "ms; the times of the texts without answer move"
+                          << "with it";
+    for (UnconfirmedText &text : m_unconfirmed) {
+        text.firstSentMs += moved;
+        text.lastSentMs += moved;
+    }
+    for (auto &[sentMs, answeredMs] : m_answeredTexts) {
+        sentMs += moved;
+        answeredMs += moved;
+    }
+    m_serverOffsetMs -= moved;
+    if (!m_unconfirmed.isEmpty())
+        storeUnconfirmed();
+}
+
+void ChatOutbox::noteSteadyTime(const UnconfirmedText &text)
+{
+    const qint64 ago = qMax<qint64>(0, m_clock->wallMs() - text.lastSentMs);
+    m_lastSentSteadyMs.insert(text.tmpId, m_clock->steadyMs() - ago);
+}
+
+qint64 ChatOutbox::sinceLastRequestMs(const UnconfirmedText &text) const
+{
+    const auto sent = m_lastSentSteadyMs.constFind(text.tmpId);
+    if (sent == m_lastSentSteadyMs.cend())
+        return qMax<qint64>(0, m_clock->wallMs() - text.lastSentMs);
+    return m_clock->steadyMs() - *sent;
+}
+
+void ChatOutbox::learnServerTime(const QString &name, qint64 timeMs)
+{
+    const auto answered = m_answeredTexts.constFind(name);
+    if (answered == m_answeredTexts.cend()) {
+        // Its answer may still come.
+        if (m_ownTextTimes.size() >= kAnsweredTextsKept)
+            m_ownTextTimes.clear();
+        m_ownTextTimes.insert(name, timeMs);
+        return;
+    }
+    followWallClock();
+    const auto [sentMs, answeredMs] = *answered;
+    m_answeredTexts.erase(answered);
+    learnOffset(sentMs, answeredMs, timeMs);
+}
+
+void ChatOutbox::learnOffset(qint64 sentMs, qint64 answeredMs, qint64 serverMs)
+{
+    // The server stored the text between the request and the answer.
+    const qint64 offset = serverMs - (sentMs + answeredMs) / 2;
+    if (qAbs(offset - m_serverOffsetMs) > kClockSlackMs / 2)
+        qCInfo(lcChatService) << "The server's clock is" << offset << "ms from the client's";
+    m_serverOffsetMs = offset;
+}
 
 ChatOutbox::~ChatOutbox() = default;
 
@@ -260,10 +361,11 @@ ServerMessageDispatcher *ChatOutbox::dispatcher(QObject *parent, quint64 which,
     auto *dispatcher = new ServerMessageDispatcher(m_connectionService, parent);
     // A failure the server sent comes through the failure handler first;
     // only a time-out or an offline refusal arrives unanswered.
-    dispatcher->setProperty("vxAnswered", false);
+    QObject::connect(dispatcher, &QObject::destroyed, this,
+                     [this, dispatcher] { m_answeredDispatchers.remove(dispatcher); });
     QObject::connect(dispatcher, &util::AbstractDispatcher::requestFailed, m_service,
                      [this, dispatcher, which, unanswered] {
-                         if (dispatcher->property("vxAnswered").toBool())
+                         if (m_answeredDispatchers.contains(dispatcher))
                              return;
                          if (unanswered)
                              unanswered(dispatcher);
@@ -275,13 +377,15 @@ ServerMessageDispatcher *ChatOutbox::dispatcher(QObject *parent, quint64 which,
 
 void ChatOutbox::markAnswered(ServerMessageDispatcher *dispatcher)
 {
-    dispatcher->setProperty("vxAnswered", true);
+    m_answeredDispatchers.insert(dispatcher);
 }
 
-ChatOutbox::Echoes ChatOutbox::echoes() const
+ChatOutbox::Echoes ChatOutbox::echoes()
 {
+    followWallClock();
     Echoes echoes;
     echoes.m_texts = m_unconfirmed;
+    echoes.m_serverOffsetMs = m_serverOffsetMs;
     return echoes;
 }
 
@@ -289,7 +393,7 @@ void ChatOutbox::takeEchoes(const Echoes &echoes)
 {
     if (!echoes.m_settled.isEmpty() || echoes.m_copiesTaken) {
         m_unconfirmed = echoes.m_texts;
-        saveUnconfirmed();
+        storeUnconfirmed();
     }
     for (const auto &[tmpId, name] : std::as_const(echoes.m_settled)) {
         qCInfo(lcChatService) << "The server has the unanswered text" << tmpId << "as" << name;
@@ -325,6 +429,9 @@ void ChatOutbox::loadUnconfirmed()
         return;
     m_unconfirmed = m_messageStore->unconfirmedTexts();
     importSettingsList();
+    m_lastSentSteadyMs.clear();
+    for (const UnconfirmedText &text : std::as_const(m_unconfirmed))
+        noteSteadyTime(text);
 }
 
 void ChatOutbox::importSettingsList()
@@ -335,7 +442,7 @@ void ChatOutbox::importSettingsList()
     if (stored.isEmpty())
         return;
     const QJsonArray list = QJsonDocument::fromJson(stored.toUtf8()).array();
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = m_clock->wallMs();
     for (const QJsonValue &value : list) {
         const QJsonObject entry = value.toObject();
         UnconfirmedText text;
@@ -346,8 +453,8 @@ void ChatOutbox::importSettingsList()
         text.target = entry.value(QStringLiteral("target")).toString();
         text.body = entry.value(QStringLiteral("body")).toString();
         // An entry without times: sent at some time before now.
-        text.firstSentMs = qint64(entry.value(QStringLiteral("first")).toDouble(0));
-        text.lastSentMs = qint64(entry.value(QStringLiteral("last")).toDouble(double(now)));
+        text.firstSentMs = util::integerOf<qint64>(entry.value(QStringLiteral("first")), 0, util::Fraction::Truncate);
+        text.lastSentMs = util::integerOf<qint64>(entry.value(QStringLiteral("last")), now, util::Fraction::Truncate);
         text.sends = qMax(1, entry.value(QStringLiteral("sends")).toInt(1));
         text.storedAs = entry.value(QStringLiteral("storedAs")).toString();
         text.copiesLeft = entry.value(QStringLiteral("copiesLeft")).toInt(0);
@@ -364,9 +471,17 @@ bool ChatOutbox::saveUnconfirmed()
 {
     // A settled text of which no copy can come any more.
     m_unconfirmed.removeIf([](const UnconfirmedText &text) { return !text.held() && text.copiesLeft <= 0; });
+    m_lastSentSteadyMs.removeIf([this](const auto &entry) { return !findUnconfirmed(entry.key()); });
     if (!m_messageStore)
         return false;
     return m_messageStore->setUnconfirmedTexts(m_unconfirmed);
+}
+
+void ChatOutbox::storeUnconfirmed()
+{
+    if (!saveUnconfirmed())
+        qCWarning(lcChatService) << "Can't store the" << m_unconfirmed.size()
+                                 << "texts without answer; they are held for this run only";
 }
 
 ChatOutbox::UnconfirmedText *ChatOutbox::findUnconfirmed(const QString &tmpId)
@@ -387,7 +502,7 @@ bool ChatOutbox::isHeld(const QString &tmpId) const
 void ChatOutbox::forgetUnconfirmed(const QString &tmpId)
 {
     if (m_unconfirmed.removeIf([&tmpId](const UnconfirmedText &text) { return text.tmpId == tmpId; }) > 0)
-        saveUnconfirmed();
+        storeUnconfirmed();
 }
 
 void ChatOutbox::settleByAnswer(const ChatMessagePtr &message, const QString &eventName)
@@ -406,17 +521,16 @@ void ChatOutbox::settleByAnswer(const ChatMessagePtr &message, const QString &ev
         text->storedAs = eventName;
         text->copiesLeft = text->sends - 1;
     }
-    saveUnconfirmed();
+    storeUnconfirmed();
 }
 
 void ChatOutbox::expireSettled()
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const auto closed = [now](const UnconfirmedText &text) {
-        return !text.held() && now > text.lastSentMs + s_resendHoldMs + kClockSlackMs;
+    const auto closed = [this](const UnconfirmedText &text) {
+        return !text.held() && sinceLastRequestMs(text) > copyWaitMs() + kClockSlackMs;
     };
     if (m_unconfirmed.removeIf(closed) > 0)
-        saveUnconfirmed();
+        storeUnconfirmed();
 }
 
 // --- the queue ------------------------------------------------------------
@@ -425,6 +539,14 @@ void ChatOutbox::sendMessage(const QString &target, const QString &messageBody)
 {
     if (target.isEmpty() || messageBody.isEmpty()) {
         qCDebug(lcChatService) << "empty target or message body, will not send";
+        return;
+    }
+    // The views refuse such a text before it comes here; a caller that
+    // does not is refused the same way.
+    if (!ChatService::fitsTextLength(messageBody)) {
+        qCWarning(lcChatService) << "Refusing a text of" << messageBody.size() << "characters to" << target;
+        warn(ChatService::tr("Message text is too long, max %1 characters!").arg(ChatService::MaxTextLength),
+             QStringLiteral("MessageTooLong"));
         return;
     }
     data::roster::RosterList *roster = account()->roster();
@@ -441,7 +563,7 @@ void ChatOutbox::sendMessage(const QString &target, const QString &messageBody)
     // After everything in the conversation, and never before now: a first
     // text of a conversation would otherwise date from 1970.
     const QDateTime after = m_messageStore->lastMessageTime(account()->name(), receiver->name()).addSecs(1);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(m_clock->wallMs(), Qt::UTC);
     message->setTime(after > now ? after : now);
     message->setBody(messageBody);
     message->setType(ChatMessage::OfflineMessage);
@@ -474,8 +596,7 @@ void ChatOutbox::sendOldestOfflineChatMessage()
         // Sent before without an answer: it waits for the replay, which
         // runs once the queue is through while synchronising, and for the
         // end of its hold; the rows after it wait with it.
-        const qint64 wait =
-                findUnconfirmed(message->eventId())->lastSentMs + s_resendHoldMs - QDateTime::currentMSecsSinceEpoch();
+        const qint64 wait = s_resendHoldMs - sinceLastRequestMs(*findUnconfirmed(message->eventId()));
         if (state != data::Account::ConnectionFastForward || wait > 0) {
             qCInfo(lcChatService) << "Holding the unanswered text" << message->eventId()
                                   << "until the replay and the end of its hold";
@@ -520,7 +641,8 @@ void ChatOutbox::sendText(const ChatMessagePtr &message)
     request->set_target(message->receiverPtr() ? message->receiverPtr()->name().toStdString() : std::string());
     request->mutable_textmessage()->set_message(message->body().toStdString());
     // Noted before it leaves: from now on the server may have it.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    followWallClock();
+    const qint64 now = m_clock->wallMs();
     UnconfirmedText *text = findUnconfirmed(message->eventId());
     if (!text) {
         UnconfirmedText noted;
@@ -532,12 +654,15 @@ void ChatOutbox::sendText(const ChatMessagePtr &message)
         m_unconfirmed.append(noted);
         text = &m_unconfirmed.last();
     }
-    const qint64 sentBefore = text->lastSentMs;
+    // The times of the request before, on the wall and the steady clock.
+    const std::pair<qint64, qint64> before{text->lastSentMs, m_lastSentSteadyMs.value(text->tmpId, 0)};
     text->lastSentMs = now;
     ++text->sends;
-    saveUnconfirmed();
+    m_lastSentSteadyMs.insert(text->tmpId, m_clock->steadyMs());
+    const bool firstRequest = text->sends == 1;
+    storeUnconfirmed();
     m_textInFlight = message->eventId();
-    auto *dispatcher = this->dispatcher(this, which, [this, message, which, sentBefore](ServerMessageDispatcher *sent) {
+    auto *dispatcher = this->dispatcher(this, which, [this, message, which, before](ServerMessageDispatcher *sent) {
         if (!isHeld(message->eventId())) {
             // Its echo came meanwhile: the server has it.
             answered(which);
@@ -547,8 +672,9 @@ void ChatOutbox::sendText(const ChatMessagePtr &message)
             // It never left: nothing to check, the usual back-off.
             if (UnconfirmedText *text = findUnconfirmed(message->eventId()); text && text->sends > 1) {
                 --text->sends;
-                text->lastSentMs = sentBefore;
-                saveUnconfirmed();
+                text->lastSentMs = before.first;
+                m_lastSentSteadyMs.insert(text->tmpId, before.second);
+                storeUnconfirmed();
             } else {
                 forgetUnconfirmed(message->eventId());
             }
@@ -566,9 +692,23 @@ void ChatOutbox::sendText(const ChatMessagePtr &message)
     dispatcher->listener().addListener<vx::proto::chat::SendMessageResponse>(
             ServerMessage::kSendMessageResponse,
             std::function<void(const vx::proto::chat::SendMessageResponse &)>(
-                    [this, dispatcher, message, which](const vx::proto::chat::SendMessageResponse &response) {
+                    [this, dispatcher, message, which, now,
+                     firstRequest](const vx::proto::chat::SendMessageResponse &response) {
                         markAnswered(dispatcher);
-                        settleByAnswer(message, QString::fromStdString(response.name()));
+                        const QString name = QString::fromStdString(response.name());
+                        followWallClock();
+                        const qint64 answeredMs = m_clock->wallMs();
+                        if (firstRequest && answeredMs >= now && answeredMs - now <= kOffsetRoundTripMs) {
+                            if (const auto copy = m_ownTextTimes.constFind(name); copy != m_ownTextTimes.cend()) {
+                                learnOffset(now, answeredMs, *copy);
+                                m_ownTextTimes.erase(copy);
+                            } else {
+                                if (m_answeredTexts.size() >= kAnsweredTextsKept)
+                                    m_answeredTexts.clear();
+                                m_answeredTexts.insert(name, {now, answeredMs});
+                            }
+                        }
+                        settleByAnswer(message, name);
                         emit rowsChanged();
                         answered(which);
                     }));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QTimer>
@@ -14,6 +16,10 @@
 #include "util/serviceref.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcChatService)
+
+namespace util {
+class Clock;
+}
 
 namespace data {
 class Account;
@@ -55,6 +61,12 @@ public:
     // server's second copy is not shown as another message. Kept in the
     // chat store (and nowhere else), so that a client ended meanwhile holds
     // it as well.
+    //
+    // Times: the stored send times are on the client's wall clock, moved
+    // with it when it is set while the client runs; an echo's time is the
+    // server's, set against them with the offset between the two clocks
+    // that the copies of answered texts show. Holds are measured on the
+    // steady clock.
     using UnconfirmedText = store::UnconfirmedText;
 
     enum class Echo {
@@ -69,14 +81,17 @@ public:
     {
     public:
         bool isEmpty() const { return m_texts.isEmpty(); }
-        // What an own text of the event stream is to the texts without
-        // answer: the server's copy of a held one (which it settles), a
-        // further copy of a settled one, or none of them.
+        // What an own text of the event stream, dated `timeMs` by the
+        // server, is to the texts without answer: the server's copy of a
+        // held one (which it settles), a further copy of a settled one, or
+        // none of them.
         Echo take(const QString &target, const QString &body, qint64 timeMs, const QString &name);
 
     private:
         friend class ChatOutbox;
         QList<UnconfirmedText> m_texts;
+        // The server's clock less the client's when the batch came.
+        qint64 m_serverOffsetMs = 0;
         QList<std::pair<QString, QString>> m_settled; // temporary id, event
         bool m_copiesTaken = false;
     };
@@ -88,6 +103,8 @@ public:
     void initialize(ChatUploads *uploads);
 
     bool isSending() const { return m_sending; }
+    // The clocks the outbox reads; the computer's by default. Not owned.
+    void setClock(const util::Clock *clock);
     static int retryDelayMs(int unanswered);
     static void setResendHold(int ms);
     static int resendHold();
@@ -108,9 +125,13 @@ public:
     // copies no row names are removed.
     void onStoreReady();
 
-    Echoes echoes() const;
+    Echoes echoes();
     // After the batch the echoes came with is stored.
     void takeEchoes(const Echoes &echoes);
+    // An own text of the event stream: when it is the server's copy of a
+    // text answered at once, its time shows how far the server's clock is
+    // from the client's.
+    void learnServerTime(const QString &name, qint64 timeMs);
 
     // The steps of one request, for the uploads as well.
     quint64 beginAttempt();
@@ -124,7 +145,9 @@ public:
     // `unanswered` replaces the usual back-off for a request without answer.
     ServerMessageDispatcher *dispatcher(QObject *parent, quint64 which,
                                         std::function<void(ServerMessageDispatcher *)> unanswered = {});
-    static void markAnswered(ServerMessageDispatcher *dispatcher);
+    // The dispatcher's request got its answer (a failure too): its later
+    // time-out is not taken for a request without answer.
+    void markAnswered(ServerMessageDispatcher *dispatcher);
     // Removes a queued row with its temporary copy; other rows stay.
     void removeOfflineRow(const data::ChatMessagePtr &message);
     static void removeTemporaryCopy(const QString &path);
@@ -148,8 +171,19 @@ private:
     // store and drops it.
     void importSettingsList();
     bool saveUnconfirmed();
+    // saveUnconfirmed with a warning when the chat store refused it: the
+    // texts stay held in memory for this run.
+    void storeUnconfirmed();
     UnconfirmedText *findUnconfirmed(const QString &tmpId);
     bool isHeld(const QString &tmpId) const;
+    // Since the text's last request, on the steady clock.
+    qint64 sinceLastRequestMs(const UnconfirmedText &text) const;
+    // The steady time of a text's last request from its stored wall time:
+    // a stored time in the wall clock's future counts as now.
+    void noteSteadyTime(const UnconfirmedText &text);
+    // When the wall clock was set since it was last read, the stored times
+    // and the server offset move with it.
+    void followWallClock();
     void forgetUnconfirmed(const QString &tmpId);
     // The server named the text's event in its answer.
     void settleByAnswer(const data::ChatMessagePtr &message, const QString &eventName);
@@ -188,6 +222,23 @@ private:
     QList<UnconfirmedText> m_unconfirmed;
     // The text whose request is on its way, not yet answered.
     QString m_textInFlight;
+    // Dispatchers of this outbox whose request got its answer.
+    QSet<const ServerMessageDispatcher *> m_answeredDispatchers;
+
+    const util::Clock *m_clock;
+    // The wall clock less the steady clock when last read.
+    qint64 m_wallLessSteadyMs = 0;
+    // The server's clock less the client's wall clock, 0 until learnt.
+    qint64 m_serverOffsetMs = 0;
+    // Steady time of the last request of each text without answer.
+    QHash<QString, qint64> m_lastSentSteadyMs;
+    // Texts answered at once, by event name: when their request left and
+    // when the answer came, on the wall clock.
+    QHash<QString, std::pair<qint64, qint64>> m_answeredTexts;
+    // The server's times of the own texts that came before their answer.
+    QHash<QString, qint64> m_ownTextTimes;
+    // Sets the offset from the copy of a text answered at once.
+    void learnOffset(qint64 sentMs, qint64 answeredMs, qint64 serverMs);
 };
 
 } // namespace service

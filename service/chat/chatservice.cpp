@@ -109,6 +109,11 @@ int ChatService::resendHold()
     return ChatOutbox::resendHold();
 }
 
+void ChatService::setClock(const util::Clock *clock)
+{
+    d->outbox->setClock(clock);
+}
+
 int ChatService::retryDelayMs(int unanswered)
 {
     return ChatOutbox::retryDelayMs(unanswered);
@@ -317,6 +322,8 @@ bool ChatService::onChatEvents(QList<Event> events)
             message->setSender(sender);
             message->setReceiver(receiver);
             message->setOutbound(outbound);
+            if (outbound && payload.has_chat_textmessage() && event.has_update_time())
+                d->outbox->learnServerTime(message->eventId(), message->time().toMSecsSinceEpoch());
             if (outbound && payload.has_chat_textmessage() && !echoes.isEmpty()) {
                 const ChatOutbox::Echo echo = echoes.take(
                         target, message->body(), event.has_update_time() ? message->time().toMSecsSinceEpoch() : -1,

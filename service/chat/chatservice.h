@@ -23,6 +23,10 @@ class ChatMessage;
 class FileTransferInfoListModel;
 } // namespace data
 
+namespace util {
+class Clock;
+}
+
 namespace service {
 
 class ChatServicePrivate;
@@ -56,6 +60,8 @@ public:
     // stored by the server: it is not sent again before.
     static void setResendHold(int ms);
     static int resendHold();
+    // The clocks the outbox reads; the computer's by default. Not owned.
+    void setClock(const util::Clock *clock);
     // Time without transferred bytes after which an upload is given up.
     static void setStallTimeout(int ms);
     static int stallTimeout();

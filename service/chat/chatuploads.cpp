@@ -179,7 +179,7 @@ void ChatUploads::sendCreateAsset(const ChatMessagePtr &message)
             ServerMessage::kCreateAssetResponse,
             std::function<void(const vx::proto::asset::CreateAssetResponse &)>(
                     [this, dispatcher, message, which](const vx::proto::asset::CreateAssetResponse &response) {
-                        ChatOutbox::markAnswered(dispatcher);
+                        m_outbox->markAnswered(dispatcher);
                         if (!m_outbox->isCurrent(which))
                             return; // an earlier attempt; the current one uploads
                         m_outbox->resetUnanswered();
@@ -189,7 +189,7 @@ void ChatUploads::sendCreateAsset(const ChatMessagePtr &message)
             ServerMessage::kFailure,
             std::function<void(const vx::proto::base::Failure &)>(
                     [this, dispatcher, message, which](const vx::proto::base::Failure &failure) {
-                        ChatOutbox::markAnswered(dispatcher);
+                        m_outbox->markAnswered(dispatcher);
                         const QString text = QString::fromStdString(failure.message());
                         qCCritical(lcChatService) << "createAssetRequest failed:" << text;
                         if (text == QLatin1String("limit reached"))

@@ -30,6 +30,7 @@
 #include "systemtruststore.h"
 #include "testcertificates.h"
 #include "util/abstractdispatcher.h"
+#include "util/clock.h"
 #include "util/filetransferinfo.h"
 
 using data::Account;
@@ -65,6 +66,17 @@ QByteArray jpeg(int width, int height)
     image.save(&buffer, "JPG");
     return bytes;
 }
+
+// The outbox's clocks as a test moves them: the wall clock shifted from the
+// computer's, the steady clock the computer's.
+class MovedClock : public util::Clock
+{
+public:
+    qint64 wallMs() const override { return util::Clock::system()->wallMs() + wallShiftMs; }
+    qint64 steadyMs() const override { return util::Clock::system()->steadyMs(); }
+
+    qint64 wallShiftMs = 0;
+};
 
 bool isConnected(int state)
 {
@@ -988,6 +1000,172 @@ private slots:
         QStringList expected{other + QStringLiteral("|0"), copies.value(0) + QStringLiteral("|0")};
         expected.sort();
         QCOMPARE(shown, expected);
+    }
+
+    // A text without answer is held for its hold as the steady clock counts
+    // it: the wall clock set back an hour, while the client runs or while it
+    // is ended (the stored send time then lies in the clock's future), holds
+    // neither it nor a text typed behind it for that hour.
+    void aClockSetBackHoldsAnUnansweredTextOnlyForItsHold_data()
+    {
+        QTest::addColumn<bool>("whileEnded");
+        QTest::newRow("set back while running") << false;
+        QTest::newRow("set back while ended") << true;
+    }
+
+    void aClockSetBackHoldsAnUnansweredTextOnlyForItsHold()
+    {
+        QFETCH(bool, whileEnded);
+        const auto restore = restoreLog();
+        MovedClock clock;
+        m_service->setClock(&clock);
+        const auto computerClock = qScopeGuard([this] { m_service->setClock(util::Clock::system()); });
+        const QString held = QStringLiteral("held across the clock %1").arg(whileEnded);
+        const QString behind = QStringLiteral("typed behind %1").arg(whileEnded);
+        m_client.server.setHandler([&, this](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (msg.msg_case() != ClientMessage::kSendMessageRequest)
+                return answer(msg);
+            const QString text = QString::fromStdString(msg.sendmessagerequest().textmessage().message());
+            m_sentTexts << text;
+            if (text == held && m_sentTexts.count(held) == 1)
+                return std::nullopt; // lost: neither stored nor answered
+            ServerMessage reply;
+            reply.mutable_sendmessageresponse()->set_name(storeOwnCopy(text, true).toStdString());
+            return reply;
+        });
+
+        m_service->sendMessage(Maria, held);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.contains(held), 20000);
+        if (whileEnded) {
+            goOffline();
+            // The client ended, the clock set back an hour, the client
+            // started: its chat store opens again.
+            QSqlQuery moved(m_db);
+            QVERIFY(moved.exec(QStringLiteral("UPDATE unconfirmedtext SET first_sent = first_sent + 3600000,"
+                                              " last_sent = last_sent + 3600000 WHERE body = '%1'")
+                                       .arg(held)));
+            QCOMPARE(moved.numRowsAffected(), 1);
+            emit m_client.account()->storeStateChanged();
+            m_service->sendMessage(Maria, behind);
+            QVERIFY(goOnline());
+        } else {
+            clock.wallShiftMs = -3600000;
+            m_service->sendMessage(Maria, behind);
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 5")), QStringList(), 60000);
+        QCOMPARE(m_sentTexts, (QStringList{held, held, behind}));
+        QCOMPARE(sentRowsOf(held).size(), 1);
+        QCOMPARE(sentRowsOf(behind).size(), 1);
+    }
+
+    // The server's copy of a held text is dated by the server's clock: it is
+    // set against the text's requests in the server's time, learnt from the
+    // copy of a text answered at once. A server that stores the held text a
+    // minute after its request (the answer lost with the session) settles it
+    // whether the client's clock is behind, equal or ahead.
+    void theCopyOfAHeldTextSettlesItWhateverTheClientsClock_data()
+    {
+        QTest::addColumn<qint64>("skewMs"); // the client's clock less the server's
+        QTest::newRow("client 5 min behind") << qint64(-300000);
+        QTest::newRow("clocks equal") << qint64(0);
+        QTest::newRow("client 5 min ahead") << qint64(300000);
+    }
+
+    void theCopyOfAHeldTextSettlesItWhateverTheClientsClock()
+    {
+        QFETCH(qint64, skewMs);
+        const auto restore = restoreLog();
+        // Long enough that only the copy can settle the held text.
+        service::ChatService::setResendHold(90000);
+        MovedClock clock;
+        clock.wallShiftMs = skewMs;
+        m_service->setClock(&clock);
+        const auto computerClock = qScopeGuard([this] { m_service->setClock(util::Clock::system()); });
+        const QString atOnce = QStringLiteral("answered at once %1").arg(skewMs);
+        const QString late = QStringLiteral("stored late %1").arg(skewMs);
+        QString lateCopy;
+        m_client.server.setHandler([&, this](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (msg.msg_case() != ClientMessage::kSendMessageRequest)
+                return answer(msg);
+            const QString text = QString::fromStdString(msg.sendmessagerequest().textmessage().message());
+            m_sentTexts << text;
+            if (text == late) {
+                // Stored a minute after the request came; the next
+                // session's replay brings it.
+                lateCopy = storeOwnCopy(text, false, QDateTime::currentMSecsSinceEpoch() + 60000);
+                return std::nullopt;
+            }
+            ServerMessage reply;
+            reply.mutable_sendmessageresponse()->set_name(storeOwnCopy(text, true).toStdString());
+            return reply;
+        });
+
+        m_service->sendMessage(Maria, atOnce);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 0 AND content = '%1'").arg(atOnce)).size(), 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
+        m_service->sendMessage(Maria, late);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.contains(late), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!isConnected(m_client.state()), 20000);
+        QVERIFY(m_client.waitOnline(60000));
+        QTRY_COMPARE_WITH_TIMEOUT(sentRowsOf(late), QStringList{lateCopy + QStringLiteral("|0|") + late}, 30000);
+        QCOMPARE(m_sentTexts.count(late), 1);
+        QCOMPARE(sentRowsOf(atOnce).size(), 1);
+    }
+
+    // A server slower than the hold stores both requests of a text: the
+    // first one's copy settles the text, and the second one's, dated long
+    // after the hold, is still taken for the second copy and not shown.
+    void aSecondCopyStoredLongAfterTheHoldIsNotShown()
+    {
+        const auto restore = restoreLog();
+        const QString text = QStringLiteral("a slow server");
+        QStringList copies;
+        m_client.server.setHandler([&, this](const ClientMessage &msg) -> std::optional<ServerMessage> {
+            if (msg.msg_case() != ClientMessage::kSendMessageRequest)
+                return answer(msg);
+            m_sentTexts << QString::fromStdString(msg.sendmessagerequest().textmessage().message());
+            if (m_sentTexts.size() == 2) // the first request, stored only now
+                copies << storeOwnCopy(text, true);
+            return std::nullopt; // neither answered
+        });
+
+        m_service->sendMessage(Maria, text);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sentTexts.size(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(sentRowsOf(text), QStringList{copies.value(0) + QStringLiteral("|0|") + text}, 30000);
+        // Stored by the server well after the hold and the clocks' slack.
+        copies << storeOwnCopy(text, true,
+                               QDateTime::currentMSecsSinceEpoch() + service::ChatService::resendHold() + 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+                m_client.get<service::SettingsStore>()->value(QStringLiteral("eventsEvent~lastCached")).toString(),
+                copies.value(1), 30000);
+        QCOMPARE(sentRowsOf(text), QStringList{copies.value(0) + QStringLiteral("|0|") + text});
+        QCOMPARE(m_sentTexts.size(), 2);
+    }
+
+    // The length rule holds where a text is queued, not only in the view:
+    // a text past the limit that reaches the chat service through the
+    // conversation is refused with the view's warning and never stored.
+    void aTextPastTheLengthRuleIsRefusedUnstored()
+    {
+        const auto maria = m_client.account()->roster()->find(Maria);
+        QVERIFY(maria);
+        conversation()->setActiveParticipant(maria);
+        QStringList toasts;
+        auto toastService = m_client.get<service::ToastService>();
+        auto connection = connect(toastService.data(), &service::ToastService::warning, this,
+                                  [&toasts](const QLoggingCategory &, const QString &message, const QString &tag) {
+                                      toasts << message + QLatin1Char('|') + tag;
+                                  });
+        const auto disconnectToasts = qScopeGuard([&connection] { disconnect(connection); });
+        const QString tooLong(service::ChatService::MaxTextLength + 1, QLatin1Char('x'));
+        const QString longest(service::ChatService::MaxTextLength, QLatin1Char('y'));
+        conversation()->sendMessage(tooLong);
+        conversation()->sendMessage(longest);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 0 AND content = '%1'").arg(longest)).size(), 1, 20000);
+        QVERIFY(rows(QStringLiteral("content = '%1'").arg(tooLong)).isEmpty());
+        QCOMPARE(m_sentTexts, QStringList{longest});
+        QCOMPARE(toasts, QStringList{QStringLiteral("Message text is too long, max 1500 characters!|MessageTooLong")});
     }
 
     // A client of an earlier version kept its texts without answer as a
