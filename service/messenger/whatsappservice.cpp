@@ -76,6 +76,8 @@ void WhatsappService::sendMessage(const QString &queue, const QString &number, c
         qCDebug(lcWhatsappService) << "Number or message is empty, can not send whatsapp message";
         return;
     }
+    if (refuseTooLong(message))
+        return;
     ClientMessage msg;
     auto *request = msg.mutable_sendmessagerequest();
     request->set_target(target(data::resource::queuePathOf(queue), number).toStdString());
@@ -90,6 +92,17 @@ void WhatsappService::sendMessage(const QString &queue, const QString &number, c
                 warn(tr("Can't send whatsapp message"), QStringLiteral("sendMessageFailed"));
             });
     dispatcher->sendMessage(msg);
+}
+
+bool WhatsappService::refuseTooLong(const QString &text)
+{
+    // The view refuses such a text before it comes here; a caller that does
+    // not is refused the same way.
+    if (fitsMessageLength(text))
+        return false;
+    qCWarning(lcWhatsappService) << "Refusing a messenger text of" << text.size() << "characters";
+    warn(tr("Note text is too long, max %1 characters!").arg(MaxMessageLength), QStringLiteral("NoteTooLong"));
+    return true;
 }
 
 void WhatsappService::sendTemplate(const QString &number)
@@ -222,6 +235,8 @@ void WhatsappService::markConversationHandled()
 void WhatsappService::sendFiles(const QString &eventId, const QString &queue, const QString &number,
                                 const QString &message)
 {
+    if (refuseTooLong(message))
+        return;
     const QString parent = target(data::resource::queuePathOf(queue), number, QStringLiteral("/assets"));
     for (const util::FileTransferInfo &info : m_controller->fileTransferInfoModel()->infos()) {
         const bool pasted = info.localFilePath.isEmpty();

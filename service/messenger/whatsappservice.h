@@ -38,6 +38,10 @@ class WhatsappService : public AbstractService
 public:
     // Files larger than this are not sent.
     static constexpr qint64 MaxFileSize = 104857600;
+    // The longest text of a message (with a file: its description), counted
+    // in UTF-16 code units as the views count a text.
+    static constexpr int MaxMessageLength = 4096;
+    static bool fitsMessageLength(const QString &text) { return text.size() <= MaxMessageLength; }
 
     WhatsappService();
     ~WhatsappService() override;
@@ -66,6 +70,8 @@ private:
     void onGetTemplatesResponse(const vx::proto::whatsapp::GetTemplatesResponse &response);
     void uploadAsset(const QString &eventId, const QString &url, const QSharedPointer<QIODevice> &buffer);
     void warn(const QString &text, const QString &tag);
+    // Warns, as the view does, when the text is past the length rule.
+    bool refuseTooLong(const QString &text);
     QString target(const QString &team, const QString &number, const QString &suffix = QString()) const;
 
     util::ServiceRef<AbstractService> m_controllerService;

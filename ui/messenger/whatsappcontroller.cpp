@@ -27,6 +27,11 @@ namespace ui {
 WhatsappController::WhatsappController() = default;
 WhatsappController::~WhatsappController() = default;
 
+int WhatsappController::maxMessageLength() const
+{
+    return service::WhatsappService::MaxMessageLength;
+}
+
 void WhatsappController::initController()
 {
     journal();

@@ -46,12 +46,15 @@ class WhatsappController : public AbstractController, public service::WhatsappCo
     Q_PROPERTY(data::FileTransferInfoListModel *fileTransferInfoModel READ fileTransferInfoModel CONSTANT)
     Q_PROPERTY(util::FileTransferInfo selected READ selectedInfo NOTIFY selectedFileTransferInfoChanged)
     Q_PROPERTY(bool autoScroll READ autoScroll WRITE setAutoScroll NOTIFY autoScrollChanged)
+    Q_PROPERTY(int maxMessageLength READ maxMessageLength CONSTANT)
     Q_PROPERTY(bool whatsappDetailsVisible READ whatsappDetailsVisible WRITE setWhatsappDetailsVisible NOTIFY
                        whatsappDetailsVisibleChanged)
 public:
     WhatsappController();
     ~WhatsappController() override;
 
+    // The messenger service's length rule, which the view asks first.
+    int maxMessageLength() const;
     QString selectedTeam() const override { return m_selectedTeam; }
     void setSelectedTeam(const QString &name);
     data::WhatsappTemplatePtr selectedTemplate() const override { return m_selectedTemplate; }

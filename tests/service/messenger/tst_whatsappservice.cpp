@@ -271,20 +271,29 @@ private slots:
     }
 
     // Texts go to the team's messenger path of the cleaned number; a
-    // server failure raises one toast; an empty text sends nothing.
+    // server failure raises one toast; an empty text sends nothing, nor does
+    // a text past the length rule, which warns as the view does.
     void textsAsTheServerRecordsThem()
     {
         m_client.server.setMessengerRefusedText(QStringLiteral("refused"));
         QSignalSpy warnings(m_client.get<service::ToastService>().data(), &service::ToastService::warning);
+        const QString longest(service::WhatsappService::MaxMessageLength, QLatin1Char('a'));
         service()->sendMessage(QString(), QStringLiteral("+49301"), QString());
+        service()->sendMessage(QStringLiteral("queues/queue-5"), QStringLiteral("+49301"), longest + QLatin1Char('a'));
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(warnings.first().at(1).toString(), QStringLiteral("Note text is too long, max 4096 characters!"));
+        QCOMPARE(warnings.first().at(2).toString(), QStringLiteral("NoteTooLong"));
+        warnings.clear();
         service()->sendMessage(QStringLiteral("queues/queue-5/whatsapp/tel-1"), QStringLiteral("+49 (30) 1"),
                                QStringLiteral("hello"));
+        service()->sendMessage(QStringLiteral("queues/queue-5"), QStringLiteral("+49301"), longest);
         service()->sendMessage(QStringLiteral("queues/queue-5"), QStringLiteral("+49301"), QStringLiteral("refused"));
         QTRY_COMPARE_WITH_TIMEOUT(warnings.size(), 1, 30000);
         const auto texts = sent(ClientMessage::kSendMessageRequest);
-        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts.size(), 3);
         QCOMPARE(texts.first().sendmessagerequest().target(), std::string("queues/queue-5/whatsapp/tel-0049301"));
         QCOMPARE(texts.first().sendmessagerequest().textmessage().message(), std::string("hello"));
+        QCOMPARE(texts.at(1).sendmessagerequest().textmessage().message(), longest.toStdString());
         QCOMPARE(warnings.first().at(1).toString(), QStringLiteral("Can't send whatsapp message"));
         QCOMPARE(warnings.first().at(2).toString(), QStringLiteral("sendMessageFailed"));
     }

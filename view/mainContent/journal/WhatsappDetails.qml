@@ -15,7 +15,7 @@ Rectangle {
     readonly property var entry: WhatsappController.selectedEntry && WhatsappController.selectedEntry.item
                                  ? WhatsappController.selectedEntry.item : null
     readonly property var symbols: WhatsappController.whatsappSymbols()
-    readonly property int maxMessageLength: 4096
+    readonly property int maxMessageLength: WhatsappController.maxMessageLength
     readonly property int maxNoteLength: 1500
     readonly property bool filesQueued: WhatsappController.fileTransferInfoModel.size > 0
     // Shown inside another view (a team's history): a close button in the
