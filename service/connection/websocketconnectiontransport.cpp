@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/wire_format_lite.h>
 
@@ -26,6 +28,7 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/toastservice.h"
+#include "util/clock.h"
 #include "util/serviceref.h"
 #include "util/token/apitokenclaims.h"
 
@@ -76,6 +79,9 @@ struct WebSocketConnectionTransportPrivate
     // The client ended the link (logout): until the next open nothing that
     // still arrives over it is handed on, and its close is no failure.
     bool loggedOut = false;
+    // The open comes straight from the sign-in.
+    bool signedIn = false;
+    const util::Clock *clock = util::Clock::system();
 };
 
 WebSocketConnectionTransport::WebSocketConnectionTransport(QObject *registry)
@@ -115,6 +121,11 @@ WebSocketConnectionTransport::~WebSocketConnectionTransport()
 void WebSocketConnectionTransport::setOpenTimeout(int ms)
 {
     s_openTimeoutMs = ms;
+}
+
+void WebSocketConnectionTransport::setClock(const util::Clock *clock)
+{
+    d->clock = clock;
 }
 
 void WebSocketConnectionTransport::setup()
@@ -180,11 +191,13 @@ void WebSocketConnectionTransport::authenticate()
 void WebSocketConnectionTransport::onAuthFinished()
 {
     qCDebug(lcWsTransport) << "AuthV3 finished, opening websocket";
+    d->signedIn = true;
     openWebSocket();
 }
 
 void WebSocketConnectionTransport::openWebSocket()
 {
+    const bool signedIn = std::exchange(d->signedIn, false);
     if (d->openTimeoutTimer) {
         if (d->openTimeoutTimer->isActive()) {
             qCInfo(lcWsTransport) << "still connecting, ignoring openWebSocket() call";
@@ -194,10 +207,19 @@ void WebSocketConnectionTransport::openWebSocket()
     }
 
     const util::token::ApiTokenClaims claims = account()->environment()->apiToken();
-    if (claims.wsUrl().isEmpty() || !claims.isValidAt(QDateTime::currentDateTimeUtc())) {
+    const bool unexpired = claims.isValidAt(QDateTime::fromMSecsSinceEpoch(d->clock->wallMs(), Qt::UTC));
+    // A token the sign-in has just handed over is good on the server's
+    // clock: the server has issued it this moment, or the sign-in found it
+    // valid. The computer's clock may be off by more than a token's life;
+    // judged by it, such a token would fail every open, and every sign-in
+    // would bring another one.
+    if (claims.wsUrl().isEmpty() || !claims.hasToken() || (!unexpired && !signedIn)) {
         emitFailed(Failed::UnspecifiedFailure);
         return;
     }
+    if (!unexpired)
+        qCWarning(lcWsTransport) << "The API token just handed over expired at" << claims.expiry()
+                                 << "by this computer's clock, which is likely wrong; opening with it";
     // The token is a bearer credential: it goes only over an encrypted link.
     const QUrl url(claims.wsUrl(), QUrl::TolerantMode);
     if (!url.isValid() || url.scheme().compare(QLatin1String("wss"), Qt::CaseInsensitive) != 0) {

@@ -16,6 +16,10 @@ class ApiTokenRefreshEvent;
 class RuntimeAppInfo;
 } // namespace vx::proto::api
 
+namespace util {
+class Clock;
+}
+
 namespace service {
 
 struct WebSocketConnectionTransportPrivate;
@@ -48,6 +52,9 @@ public:
     // How long one way of opening the socket may take before the other way
     // is tried, or the open gives up: 7 s unless a test sets it.
     static void setOpenTimeout(int ms);
+    // The clock a token's expiry is read against; the computer's by
+    // default. Not owned.
+    void setClock(const util::Clock *clock);
 
     void onMessage(const vx::proto::api::ApiError &msg);
     void onMessage(const vx::proto::api::ApiTokenRefreshEvent &msg);

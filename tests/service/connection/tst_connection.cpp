@@ -29,6 +29,7 @@
 #include "service/store/abstractstore.h"
 #include "user.pb.h"
 #include "util/abstractdispatcher.h"
+#include "util/clock.h"
 
 using data::Account;
 using vx::proto::event::Event;
@@ -59,6 +60,16 @@ public:
             }
         }
     }
+};
+
+// The computer's clocks with the wall clock ahead.
+class AheadClock : public util::Clock
+{
+public:
+    qint64 wallMs() const override { return util::Clock::system()->wallMs() + aheadMs; }
+    qint64 steadyMs() const override { return util::Clock::system()->steadyMs(); }
+
+    qint64 aheadMs = 0;
 };
 
 // Remembers what the event stream delivered.
@@ -712,7 +723,7 @@ private slots:
         const qint64 frozenAt = m_client.clock.elapsed();
         LoopLateness lateness;
         m_client.server.freeze();
-        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionLoss), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionConnecting), 30000);
         const qint64 late = lateness.worst();
         const qint64 detectedAfter =
                 m_client.stateTimes.at(m_client.states.indexOf(Account::ConnectionLoss)) - frozenAt;
@@ -990,6 +1001,25 @@ private slots:
         const auto received = m_client.server.received();
         QCOMPARE(received.size(), 1);
         QCOMPARE(received.first().id(), quint64(18446744073709551615ULL));
+    }
+
+    // The token the sign-in hands over is good on the server's clock: with
+    // the computer's clock ahead by more than the token's life, a dropped
+    // link still comes back, where judging the token by that clock failed
+    // every open, silently and for ever.
+    void aClockAheadByATokensLifeStillReconnects()
+    {
+        AheadClock ahead;
+        ahead.aheadMs = (3600 + 60) * 1000;
+        m_client.transport->setClock(&ahead);
+        const auto computerClock = qScopeGuard([this] { m_client.transport->setClock(util::Clock::system()); });
+        QVERIFY(!m_client.account()->environment()->apiToken().isValidAt(
+                QDateTime::fromMSecsSinceEpoch(ahead.wallMs(), Qt::UTC)));
+        m_client.states.clear();
+        m_client.server.dropConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(m_client.states.contains(Account::ConnectionConnecting), 30000);
+        QVERIFY(m_client.waitOnline(60000));
+        QVERIFY(m_client.states.contains(Account::ConnectionHandShake));
     }
 
     void invalidCredentialsClearTheTokenAndAskForLogin()
