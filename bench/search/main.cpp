@@ -3,9 +3,9 @@
 // company phonebook on the test server, which answers at once.
 //
 // With the search view shown, the query alternates between two names. Each
-// run first times the four providers alone with the run's query (chat,
-// journal and contacts as the time of their call, the phonebooks from the
-// request to the answer's count), sets them back to the other name, and
+// run first times the four providers alone with the run's query (chat and
+// journal from the call to their model's rows, contacts as the time of its
+// call, the phonebooks from the request to the answer's count), sets them back to the other name, and
 // then lets the controller search: from the end of its 500 ms debounce to
 // the last of the four counts, and to the first frame drawn after it. What
 // the controller and the view add is measured around the controller's count
@@ -13,7 +13,10 @@
 // them) plus the drawing of the first frame after the last count; the
 // view's reaction to the providers' own models counts as the providers'.
 // The longest event-loop turn is the longest gap between two runs of a zero
-// timer during the controller's searches.
+// timer during the controller's searches, from the query set to the first
+// frame after the results. The controller's searches run again with words of
+// two letters, which the search index cannot narrow; all results of the
+// journal and the chats are searched with both pairs of words.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -299,11 +302,16 @@ int main(int argc, char **argv)
     // Runs the four providers with the query as the controller does; their
     // times are kept when asked. Returns their sum in ms.
     const auto runProviders = [&](const QString &query, bool keep) {
+        // A provider's search is done once its model holds the new query's
+        // rows: at once where the search runs on this thread, later where
+        // it runs aside and the model stays empty meanwhile.
         qint64 t = clock.nsecsElapsed();
         chat->find(query, 1);
+        waitFor([chat] { return chat->model()->query().isValid(); }, 30000);
         const double chatTime = double(clock.nsecsElapsed() - t) / 1e6;
         t = clock.nsecsElapsed();
         journal->search(query, 1);
+        waitFor([journal] { return journal->model()->query().isValid(); }, 30000);
         const double journalTime = double(clock.nsecsElapsed() - t) / 1e6;
         t = clock.nsecsElapsed();
         contactsProvider->find(query, 1);
@@ -399,83 +407,131 @@ int main(int argc, char **argv)
     });
     ticker.start();
 
-    QList<double> countsMs, frameMs, reactionMs, overheadMs;
-    int failed = 0;
-    for (int run = 0; run < Runs + 1; ++run) {
-        const QString query = queries.at((run + 1) % 2);
-        // The providers alone with this query, then back to the other one,
-        // so that the controller's search below changes every count again.
-        if (run > 0) {
-            runProviders(query, true);
-            runProviders(queries.at(run % 2), false);
+    // The models of the chat and journal results hold their rows: the
+    // search's results, not only its counts.
+    qint64 listed = -1;
+    const auto listedAt = [&](data::PagedQueryModel *model) {
+        QObject::connect(model, &QAbstractItemModel::modelReset, &app, [&, model] {
+            if (model->query().isValid() && chat->model()->query().isValid()
+                && journal->model()->query().isValid())
+                listed = clock.nsecsElapsed();
+        });
+    };
+    listedAt(chat->model());
+    listedAt(journal->model());
+
+    // The controller's searches for the words in turn, the first of each
+    // kind left out (it builds the view's delegates). The "key" is the
+    // query set in the view, as the last key typed sets it.
+    const auto controllerSearches = [&](const QStringList &words, bool first) {
+        QList<double> countsMs, frameMs, reactionMs, overheadMs, keyMs;
+        longestTurnMs = 0;
+        int failed = 0;
+        for (int run = 0; run < Runs + 1; ++run) {
+            const QString query = words.at((run + 1) % 2);
+            // The providers alone with this query, then back to the other
+            // one, so that the controller's search below changes every
+            // count again.
+            if (run > 0 && first) {
+                runProviders(query, true);
+                runProviders(words.at(run % 2), false);
+            }
+            std::fill(std::begin(counted), std::end(counted), -1);
+            listed = -1;
+            debounce.fired = -1;
+            measuring = run > 0;
+            lastTick = -1;
+            const qint64 key = clock.nsecsElapsed();
+            view->setProperty("query", query);
+            // The fan-out starts at the debounce; what was spent on counts
+            // before it belongs to no search of this run.
+            waitFor([&] { return debounce.fired >= 0; }, 30000);
+            reactionNs = 0;
+            const bool done = waitFor(
+                    [&] {
+                        return listed >= 0
+                               && std::all_of(std::begin(counted), std::end(counted),
+                                              [](qint64 t) { return t >= 0; });
+                    },
+                    30000);
+            const qint64 last = std::max(listed, *std::max_element(std::begin(counted), std::end(counted)));
+            const int framesAtCounts = frames.frames;
+            const bool framed = waitFor([&] { return frames.frames > framesAtCounts; }, 5000);
+            const qint64 framedAt = clock.nsecsElapsed();
+            measuring = false;
+            if (!done || !framed) {
+                ++failed;
+                continue;
+            }
+            if (run == 0)
+                continue; // the first search builds the view's delegates
+            const double frame = frames.durations.isEmpty() ? 0.0 : frames.durations.last();
+            countsMs << double(last - debounce.fired) / 1e6;
+            frameMs << double(framedAt - debounce.fired) / 1e6;
+            keyMs << double(framedAt - key) / 1e6;
+            reactionMs << double(reactionNs) / 1e6;
+            overheadMs << double(reactionNs) / 1e6 + frame;
         }
-        std::fill(std::begin(counted), std::end(counted), -1);
-        debounce.fired = -1;
-        measuring = run > 0;
-        lastTick = -1;
-        view->setProperty("query", query);
-        // The fan-out starts at the debounce; what was spent on counts
-        // before it belongs to no search of this run.
-        waitFor([&] { return debounce.fired >= 0; }, 30000);
-        reactionNs = 0;
-        const bool done = waitFor(
-                [&] { return std::all_of(std::begin(counted), std::end(counted), [](qint64 t) { return t >= 0; }); },
-                30000);
-        const qint64 last = *std::max_element(std::begin(counted), std::end(counted));
-        const int framesAtCounts = frames.frames;
-        const bool framed = waitFor([&] { return frames.frames > framesAtCounts; }, 5000);
-        const qint64 framedAt = clock.nsecsElapsed();
-        measuring = false;
-        if (!done || !framed) {
-            ++failed;
-            continue;
+        const QString label = QStringLiteral("\"%1\" and \"%2\"").arg(words.at(0), words.at(1));
+        out << QStringLiteral("controller search, %1 (median of %2): debounce to the last count and the lists' rows "
+                              "%3 ms, to the first frame after it %4 ms; the query set (the last key) to that frame "
+                              "%5 ms")
+                        .arg(label)
+                        .arg(countsMs.size())
+                        .arg(median(countsMs), 0, 'f', 2)
+                        .arg(median(frameMs), 0, 'f', 2)
+                        .arg(median(keyMs), 0, 'f', 2)
+            << Qt::endl;
+        if (first) {
+            std::sort(overheadMs.begin(), overheadMs.end());
+            out << QStringLiteral("added by the controller and the view: counts, combo texts and bindings %1 ms, with "
+                                  "the first frame %2 ms median, %3 to %4 ms (goal < 16 ms)")
+                            .arg(median(reactionMs), 0, 'f', 2)
+                            .arg(median(overheadMs), 0, 'f', 2)
+                            .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.first(), 0, 'f', 2)
+                            .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.last(), 0, 'f', 2)
+                << Qt::endl;
         }
-        if (run == 0)
-            continue; // the first search builds the view's delegates
-        const double frame = frames.durations.isEmpty() ? 0.0 : frames.durations.last();
-        countsMs << double(last - debounce.fired) / 1e6;
-        frameMs << double(framedAt - debounce.fired) / 1e6;
-        reactionMs << double(reactionNs) / 1e6;
-        overheadMs << double(reactionNs) / 1e6 + frame;
-    }
+        out << QStringLiteral("longest turn of the GUI thread from the query set to the first frame after the "
+                              "results, %1: %2 ms%3")
+                        .arg(label)
+                        .arg(longestTurnMs, 0, 'f', 1)
+                        .arg(first ? QStringLiteral(" (no goal)") : QStringLiteral(" (goal <= 50 ms)"))
+            << Qt::endl;
+        if (failed > 0)
+            out << failed << " searches did not finish within 30 s" << Qt::endl;
+    };
+    controllerSearches(queries, true);
     out << QStringLiteral("providers (median of %1, limit 1, each run just before the controller's search): chat "
-                          "%2 ms, journal %3 ms, contacts %4 ms, phonebooks %5 ms (request to count)")
+                          "%2 ms, journal %3 ms (call to the rows), contacts %4 ms, phonebooks %5 ms (request to "
+                          "count)")
                     .arg(chatMs.size())
                     .arg(median(chatMs), 0, 'f', 2)
                     .arg(median(journalMs), 0, 'f', 2)
                     .arg(median(contactsMs), 0, 'f', 2)
                     .arg(median(phonebookMs), 0, 'f', 2)
         << Qt::endl;
-    out << QStringLiteral("controller search (median of %1): debounce to the last count %2 ms, to the first frame "
-                          "after it %3 ms")
-                    .arg(countsMs.size())
-                    .arg(median(countsMs), 0, 'f', 2)
-                    .arg(median(frameMs), 0, 'f', 2)
-        << Qt::endl;
-    std::sort(overheadMs.begin(), overheadMs.end());
-    out << QStringLiteral("added by the controller and the view: counts, combo texts and bindings %1 ms, with the "
-                          "first frame %2 ms median, %3 to %4 ms (goal < 16 ms)")
-                    .arg(median(reactionMs), 0, 'f', 2)
-                    .arg(median(overheadMs), 0, 'f', 2)
-                    .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.first(), 0, 'f', 2)
-                    .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.last(), 0, 'f', 2)
-        << Qt::endl;
-    out << QStringLiteral("longest event-loop turn while searching: %1 ms (no goal)").arg(longestTurnMs, 0, 'f', 1)
-        << Qt::endl;
-    if (failed > 0)
-        out << failed << " searches did not finish within 30 s" << Qt::endl;
+    // Words of two letters: the search index cannot narrow them, and every
+    // row is tested.
+    controllerSearches({QStringLiteral("an"), QStringLiteral("er")}, false);
     qt_register_signal_spy_callbacks(nullptr);
     root.reset();
 
     // --- all results of the journal and the chats, as their filters list
     // them: the search with its first page and count, then the next pages
     // as a list scrolled to its end asks for them, each its own statement.
-    const auto allResults = [&](const char *kind, auto *provider, auto *model, auto search) {
+    const auto allResults = [&](const char *kind, auto *provider, auto *model, auto search,
+                                const QStringList &words) {
         QList<double> firstMs, laterMs;
         int count = 0;
+        longestTurnMs = 0;
         for (int run = 0; run < 4; ++run) {
             qint64 t = clock.nsecsElapsed();
-            search(queries.at(run % 2));
+            lastTick = -1;
+            measuring = true;
+            search(words.at(run % 2));
+            waitFor([model] { return model->query().isValid(); }, 30000);
+            measuring = false;
             firstMs << double(clock.nsecsElapsed() - t) / 1e6;
             for (int page = 0; page < 3 && model->canFetchMore(); ++page) {
                 t = clock.nsecsElapsed();
@@ -485,18 +541,23 @@ int main(int argc, char **argv)
             count = provider->count();
         }
         out << QStringLiteral("all results, %1 (\"%2\", %3 hits): the search with its first page %4 ms, a later page "
-                              "of %5 rows %6 ms (medians of %7 and %8; no goal)")
-                        .arg(QLatin1String(kind), queries.at(1))
+                              "of %5 rows %6 ms (medians of %7 and %8; no goal); the longest turn of the GUI thread "
+                              "while searching %9 ms")
+                        .arg(QLatin1String(kind), words.at(1))
                         .arg(count)
                         .arg(median(firstMs), 0, 'f', 1)
                         .arg(data::PagedQueryModel::PageSize)
                         .arg(median(laterMs), 0, 'f', 1)
                         .arg(firstMs.size())
                         .arg(laterMs.size())
+                        .arg(longestTurnMs, 0, 'f', 1)
             << Qt::endl;
     };
-    allResults("journal", journal, journal->model(), [&](const QString &query) { journal->search(query, -1); });
-    allResults("chats", chat, chat->model(), [&](const QString &query) { chat->find(query, -1); });
+    for (const QStringList &words : {queries, QStringList{QStringLiteral("an"), QStringLiteral("er")}}) {
+        allResults("journal", journal, journal->model(), [&](const QString &query) { journal->search(query, -1); },
+                   words);
+        allResults("chats", chat, chat->model(), [&](const QString &query) { chat->find(query, -1); }, words);
+    }
     db.close();
     client.stop();
     return 0;
