@@ -375,6 +375,7 @@ int main(int argc, char **argv)
     // count is final once it is above zero (a search first empties the
     // phonebook count).
     qint64 counted[4] = {-1, -1, -1, -1};
+    bool shortWords = false;
     qint64 reactionNs = 0;
     CountSignals::clock = &clock;
     CountSignals::providers = {chat, journal, contactsProvider, phonebook};
@@ -386,7 +387,9 @@ int main(int argc, char **argv)
             if (CountSignals::started >= 0)
                 reactionNs += now - CountSignals::started;
             CountSignals::started = -1;
-            if (provider->count() > 0)
+            // The phonebooks do not search words of two letters: their
+            // count stays 0.
+            if (provider->count() > 0 || (kind == 3 && shortWords))
                 counted[kind] = now;
         });
     };
@@ -425,6 +428,7 @@ int main(int argc, char **argv)
     // query set in the view, as the last key typed sets it.
     const auto controllerSearches = [&](const QStringList &words, bool first) {
         QList<double> countsMs, frameMs, reactionMs, overheadMs, keyMs;
+        shortWords = words.first().size() <= 2;
         longestTurnMs = 0;
         int failed = 0;
         for (int run = 0; run < Runs + 1; ++run) {
