@@ -531,7 +531,8 @@ int main(int argc, char **argv)
         longestTurnMs = 0;
         for (int run = 0; run < 4; ++run) {
             qint64 t = clock.nsecsElapsed();
-            lastTick = -1;
+            // A search on this thread is one long turn from its call on.
+            lastTick = t;
             measuring = true;
             search(words.at(run % 2));
             waitFor([model] { return model->query().isValid(); }, 30000);
