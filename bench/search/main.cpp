@@ -536,6 +536,9 @@ int main(int argc, char **argv)
             measuring = true;
             search(words.at(run % 2));
             waitFor([model] { return model->query().isValid(); }, 30000);
+            // The turn under way when the rows came (all of the search when
+            // it ran in its call).
+            longestTurnMs = std::max(longestTurnMs, double(clock.nsecsElapsed() - lastTick) / 1e6);
             measuring = false;
             firstMs << double(clock.nsecsElapsed() - t) / 1e6;
             for (int page = 0; page < 3 && model->canFetchMore(); ++page) {
