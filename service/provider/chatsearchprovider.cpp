@@ -57,9 +57,20 @@ void ChatSearchProvider::setCount(int count)
 
 void ChatSearchProvider::find(const QString &text, int limit)
 {
+    // The count and the rows are read aside and come in later turns, the
+    // count first; until then the list is empty, and the answers of a
+    // search a newer one replaced are never shown.
+    const quint64 search = ++m_search;
     setCount(0);
-    setCount(m_messageStore->searchCount(text));
-    m_model->setQuery(m_messageStore->searchQuery(text, limit));
+    m_model->clear();
+    m_messageStore->searchCount(text, this, [this, search](int count) {
+        if (search == m_search)
+            setCount(count);
+    });
+    m_messageStore->search(text, limit, this, [this, search](data::PagedQuery rows) {
+        if (search == m_search)
+            m_model->setQuery(std::move(rows));
+    });
 }
 
 } // namespace service::provider

@@ -47,7 +47,9 @@ public:
 
     void initialize() override;
 
-    // Runs a search; limit -1 means all rows.
+    // Runs a search; limit -1 means all rows. It runs aside from this
+    // thread: the count goes to 0 and the model empties at once, both take
+    // the search's result in later turns.
     Q_INVOKABLE void find(const QString &text, int limit);
     int count() const { return m_count; }
     ChatSqlQueryModel *model() const { return m_model; }
@@ -61,6 +63,8 @@ private:
     util::ServiceRef<store::ChatMessageStore> m_messageStore;
     ChatSqlQueryModel *m_model = nullptr;
     int m_count = 0;
+    // The newest search; only its answers are shown.
+    quint64 m_search = 0;
 };
 
 } // namespace service::provider

@@ -45,6 +45,8 @@ public:
 
     void initialize() override;
 
+    // Searches aside from this thread: the count goes to 0 and the model
+    // empties at once, both take the search's result in a later turn.
     void search(const QString &text, int limit);
     int count() const { return m_count; }
     void setCount(int count);
@@ -57,6 +59,8 @@ private:
     util::ServiceRef<store::JournalStore> m_journalStore;
     JournalSqlQueryModel *m_model = nullptr;
     int m_count = 0;
+    // The newest search; only its answer is shown.
+    quint64 m_search = 0;
 };
 
 } // namespace service::provider

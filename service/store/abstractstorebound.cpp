@@ -37,10 +37,9 @@ bool isNullValue(const QVariant &value)
     }
 }
 
-// Binds as Qt's SQLite driver does, so that a row reads back the same
-// whichever way it was written. Texts and bytes are bound in place: the
-// values outlive the statement's run, and the bindings are cleared after it.
-int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
+} // namespace
+
+int bindSqliteValue(sqlite3_stmt *statement, int index, const QVariant &value)
 {
     if (isNullValue(value))
         return sqlite3_bind_null(statement, index);
@@ -80,8 +79,6 @@ int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
     }
 }
 
-} // namespace
-
 int runBound(QSqlQuery &query, const QList<QVariant> &values, QString *message)
 {
     sqlite3_stmt *statement = data::sqliteStatement(query);
@@ -95,7 +92,7 @@ int runBound(QSqlQuery &query, const QList<QVariant> &values, QString *message)
         *message = QStringLiteral("Parameter count mismatch");
     }
     for (int i = 0; result == SQLITE_OK && i < values.size(); ++i)
-        result = bindValue(statement, i + 1, values.at(i));
+        result = bindSqliteValue(statement, i + 1, values.at(i));
     if (result == SQLITE_OK) {
         result = sqlite3_step(statement);
         if (result == SQLITE_DONE || result == SQLITE_ROW)

@@ -1003,24 +1003,29 @@ QString ChatMessageStore::containsPattern(const QString &text)
 namespace {
 // The rows of the last search for all results.
 const QString SearchRowsTable = QStringLiteral("chat_search_rows");
+// The two branches find narrow rows (a message's id and time) once each
+// (UNION), newest first; the later stored of one time first. Only the
+// messages listed are then read in full (MessageColumns): a limited search's
+// at once, all results' a page at a time from the narrow rows of one run,
+// each page its own messages as they are then (one gone since is left out).
+const QString SearchHits = QStringLiteral(
+        "SELECT cmsg.id AS hitId, cmsg.tmstmp AS hitTime FROM chatmessage cmsg WHERE cmsg.type != 3 AND content "
+        "LIKE :query ESCAPE '\\' UNION SELECT cmsg.id, cmsg.tmstmp FROM chatmessage cmsg, json_each(cmsg.content) "
+        "WHERE cmsg.type = 3 AND (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND "
+        "(json_type(json(cmsg.content), '$.preview') IS NULL)");
+const QString SearchOrder = QStringLiteral("hitTime DESC, hitId DESC");
+const QString SearchCount = QStringLiteral(
+        "SELECT COUNT(1) FROM (SELECT cmsg.id FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query"
+        " ESCAPE '\\' UNION ALL SELECT cmsg.id FROM chatmessage cmsg, json_each(cmsg.content) WHERE cmsg.type = 3"
+        " AND (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND (json_type(json(cmsg.content), "
+        "'$.preview')"
+        " IS NULL))");
 } // namespace
 
 data::PagedQuery ChatMessageStore::searchQuery(const QString &text, int limit)
 {
     if (!database().isOpen())
         return {};
-    // The two branches find narrow rows (a message's id and time) once each
-    // (UNION), newest first; the later stored of one time first. Only the
-    // messages listed are then read in full (MessageColumns): a limited
-    // search's at once, all results' a page at a time from the narrow rows
-    // of one run, each page its own messages as they are then (one gone
-    // since is left out).
-    const QString found = QStringLiteral(
-            "SELECT cmsg.id AS hitId, cmsg.tmstmp AS hitTime FROM chatmessage cmsg WHERE cmsg.type != 3 AND content "
-            "LIKE :query ESCAPE '\\' UNION SELECT cmsg.id, cmsg.tmstmp FROM chatmessage cmsg, json_each(cmsg.content) "
-            "WHERE cmsg.type = 3 AND (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND "
-            "(json_type(json(cmsg.content), '$.preview') IS NULL)");
-    const QString order = QStringLiteral("hitTime DESC, hitId DESC");
     const QString pattern = containsPattern(text);
     const std::pair<QString, QVariant> account = {QStringLiteral(":accountName"), accountName()};
     if (limit >= 0) {
@@ -1029,11 +1034,12 @@ data::PagedQuery ChatMessageStore::searchQuery(const QString &text, int limit)
                 database(),
                 QStringLiteral("WITH hits AS (%1 ORDER BY %2 LIMIT :limit) SELECT %3 FROM hits AS h JOIN chatmessage "
                                "cmsg ON cmsg.id = h.hitId ORDER BY h.hitTime DESC, h.hitId DESC")
-                        .arg(found, order, MessageColumns),
+                        .arg(SearchHits, SearchOrder, MessageColumns),
                 {account, {QStringLiteral(":query"), pattern}, {QStringLiteral(":limit"), limit}});
     }
     data::PagedQuery rows = pagedRows(
-            SearchRowsTable, data::PagedQuery(database(), found, {{QStringLiteral(":query"), pattern}}), order);
+            SearchRowsTable, data::PagedQuery(database(), SearchHits, {{QStringLiteral(":query"), pattern}}),
+            SearchOrder);
     if (rows.isValid()) {
         rows.select = QStringLiteral("SELECT %1, h.rowid AS hitRow FROM temp.%2 AS h JOIN chatmessage cmsg ON cmsg.id "
                                      "= h.hitId WHERE 1")
@@ -1043,18 +1049,53 @@ data::PagedQuery ChatMessageStore::searchQuery(const QString &text, int limit)
     return rows;
 }
 
+void ChatMessageStore::search(const QString &text, int limit, QObject *context,
+                              std::function<void(data::PagedQuery)> done)
+{
+    data::PagedQuery hits;
+    if (database().isOpen()) {
+        hits = data::PagedQuery(database(), SearchHits + QStringLiteral(" ORDER BY ") + SearchOrder,
+                                {{QStringLiteral(":query"), containsPattern(text)}});
+        if (limit >= 0) {
+            hits.select += QStringLiteral(" LIMIT :limit");
+            hits.bindings.append({QStringLiteral(":limit"), limit});
+        }
+    }
+    const std::pair<QString, QVariant> account = {QStringLiteral(":accountName"), accountName()};
+    pagedRowsAside(SearchRowsTable, hits, context, [limit, account, done = std::move(done)](data::PagedQuery rows) {
+        if (!rows.isValid()) {
+            done({});
+            return;
+        }
+        const QString read = QStringLiteral("SELECT %1%2 FROM temp.%3 AS h JOIN chatmessage cmsg ON cmsg.id = h.hitId")
+                                     .arg(MessageColumns, limit < 0 ? QStringLiteral(", h.rowid AS hitRow") : QString(),
+                                          SearchRowsTable);
+        if (limit < 0) {
+            rows.select = read + QStringLiteral(" WHERE 1");
+        } else {
+            rows.select = read + QStringLiteral(" ORDER BY h.hitTime DESC, h.hitId DESC");
+            rows.keys.clear();
+        }
+        rows.bindings = {account};
+        done(std::move(rows));
+    });
+}
+
 int ChatMessageStore::searchCount(const QString &text)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral(
-            "SELECT COUNT(1) FROM (SELECT cmsg.id FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query"
-            " ESCAPE '\\' UNION ALL SELECT cmsg.id FROM chatmessage cmsg, json_each(cmsg.content) WHERE cmsg.type = 3"
-            " AND (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND (json_type(json(cmsg.content), "
-            "'$.preview')"
-            " IS NULL))"));
+    QSqlQuery query = prepareQuery(SearchCount);
     query.bindValue(QStringLiteral(":query"), containsPattern(text));
     if (!execQuery(query) || !query.next())
         return 0;
     return query.value(0).toInt();
+}
+
+void ChatMessageStore::searchCount(const QString &text, QObject *context, std::function<void(int)> done)
+{
+    readAside(QStringLiteral("chat_search_count"), {{SearchCount, {{QStringLiteral(":query"), containsPattern(text)}}}},
+              context, [done = std::move(done)](bool ok, const QList<ReadRows> &rows, const QString &) {
+                  done(ok && !rows.isEmpty() && rows.first().rows > 0 ? rows.first().values.first().toInt() : 0);
+              });
 }
 
 QList<data::ChatMessagePtr> ChatMessageStore::findMessagesNotDisplayed()

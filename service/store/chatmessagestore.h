@@ -94,8 +94,15 @@ public:
     // later stored of one time first): all of them in pages for a limit
     // of -1, else up to limit read at once; invalid without a database.
     data::PagedQuery searchQuery(const QString &text, int limit);
+    // The same messages with the search read aside from this thread (see
+    // pagedRowsAside): `done` gets the list's query in a later turn, invalid
+    // when the search failed; never for a search a newer one replaced.
+    void search(const QString &text, int limit, QObject *context, std::function<void(data::PagedQuery)> done);
     // Queries; each is executed, and empty on failure.
     int searchCount(const QString &text);
+    // The same count read aside: `done` gets it (0 on failure) in a later
+    // turn; never for a count a newer one replaced.
+    void searchCount(const QString &text, QObject *context, std::function<void(int)> done);
     QList<data::ChatMessagePtr> findMessagesNotDisplayed();
     // Owned by the caller; null when there is no such row.
     data::ChatMessage *messageByName(const QString &eventId);

@@ -75,6 +75,11 @@ public:
     // `limit` (read at once) or all of them (-1, read in pages); each row's
     // "matches" is the number of all rows found. Invalid without words.
     data::PagedQuery providerSearchQuery(const QString &text, int limit);
+    // The same rows with the search read aside from this thread (see
+    // pagedRowsAside): `done` gets the list's query in a later turn, invalid
+    // without words or when the search failed; never for a search that a
+    // newer one replaced.
+    void providerSearch(const QString &text, int limit, QObject *context, std::function<void(data::PagedQuery)> done);
     int unreadEntriesCount(const data::ui::JournalFilterOptions &options);
     int unreadCallsCount(const data::ui::JournalFilterOptions &options);
     int unreadMessagesCount(const data::ui::JournalFilterOptions &options);
@@ -131,6 +136,9 @@ signals:
 
 private:
     data::ui::JournalFilterOptions globalFilterOptions() const;
+    // The global search's narrow rows (grouped, unordered) with their
+    // bindings; invalid without words.
+    data::PagedQuery providerHits(const QString &text);
     // updateTranscriptionByRecord with the given type, or with the type of
     // the record's first row when there is none; that type goes to `found`.
     bool writeTranscription(const QString &record, const QString &author, const QString &transcription,

@@ -485,7 +485,65 @@ data::PagedQuery JournalStore::searchQuery(const data::ui::JournalFilterOptions 
     return query;
 }
 
+namespace {
+// The journal's search rows of the last search for all results: the narrow
+// rows in the list's order, each page read in full from them.
+const QString ProviderRowsTable = QStringLiteral("journal_search_rows");
+const QString ProviderOrder = QStringLiteral("pageTime DESC, pageNanos DESC, pageName DESC");
+} // namespace
+
 data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limit)
+{
+    data::PagedQuery query = providerHits(text);
+    if (!query.isValid())
+        return {};
+    if (limit < 0) {
+        data::PagedQuery rows = pagedRows(ProviderRowsTable, query, ProviderOrder);
+        if (rows.isValid())
+            rows.select =
+                    foundRows(QStringLiteral("temp.") + ProviderRowsTable, QStringLiteral(", h.rowid AS hitRow"));
+        return rows;
+    }
+    // A limited search is one statement, read at once: the grouped rows in
+    // the list's order, cut to the limit, then read in full.
+    dropPagedRows(ProviderRowsTable);
+    query.select = QStringLiteral("WITH hits AS (%1 ORDER BY %2 LIMIT :limit) %3 ORDER BY %2")
+                           .arg(query.select, ProviderOrder, foundRows(QStringLiteral("hits")));
+    query.bindings.append({QStringLiteral(":limit"), qint64(limit)});
+    return query;
+}
+
+void JournalStore::providerSearch(const QString &text, int limit, QObject *context,
+                                  std::function<void(data::PagedQuery)> done)
+{
+    // The narrow rows are found aside, in the list's order and cut to the
+    // limit; the rows listed are read in full here, a limited search's at
+    // once, all results' a page at a time.
+    data::PagedQuery hits = providerHits(text);
+    if (hits.isValid()) {
+        hits.select += QStringLiteral(" ORDER BY ") + ProviderOrder;
+        if (limit >= 0) {
+            hits.select += QStringLiteral(" LIMIT :limit");
+            hits.bindings.append({QStringLiteral(":limit"), qint64(limit)});
+        }
+    }
+    pagedRowsAside(ProviderRowsTable, hits, context, [limit, done = std::move(done)](data::PagedQuery rows) {
+        if (!rows.isValid()) {
+            done({});
+            return;
+        }
+        const QString table = QStringLiteral("temp.") + ProviderRowsTable;
+        if (limit < 0) {
+            rows.select = foundRows(table, QStringLiteral(", h.rowid AS hitRow"));
+        } else {
+            rows.select = foundRows(table) + QStringLiteral(" ORDER BY ") + ProviderOrder;
+            rows.keys.clear();
+        }
+        done(std::move(rows));
+    });
+}
+
+data::PagedQuery JournalStore::providerHits(const QString &text)
 {
     if (text.isEmpty() || !database().isOpen())
         return {};
@@ -530,7 +588,6 @@ data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limi
             + noteBranch(n, indexed) + QStringLiteral("UNION ") + whatsappName + QStringLiteral("UNION ")
             + whatsappNotes + QStringLiteral("UNION ") + whatsappText + QStringLiteral("UNION ")
             + transcriptionBranch(n, indexed) + QStringLiteral(") GROUP BY hitName");
-    const QString order = QStringLiteral("pageTime DESC, pageNanos DESC, pageName DESC");
 
     data::PagedQuery query(database(), found);
     const Bind keep = binderOf(query);
@@ -541,21 +598,6 @@ data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limi
     bindIndexMatches(keep, words, indexed, numFilter);
     if (!numFilter.isEmpty())
         keep(QStringLiteral(":numFilter"), numFilter);
-    // The journal's search rows of the last search for all results: the
-    // narrow rows in the list's order, each page read in full from them.
-    const QString rowsTable = QStringLiteral("journal_search_rows");
-    if (limit < 0) {
-        data::PagedQuery rows = pagedRows(rowsTable, query, order);
-        if (rows.isValid())
-            rows.select = foundRows(QStringLiteral("temp.") + rowsTable, QStringLiteral(", h.rowid AS hitRow"));
-        return rows;
-    }
-    // A limited search is one statement, read at once: the grouped rows in
-    // the list's order, cut to the limit, then read in full.
-    dropPagedRows(rowsTable);
-    query.select = QStringLiteral("WITH hits AS (%1 ORDER BY %2 LIMIT :limit) %3 ORDER BY %2")
-                           .arg(query.select, order, foundRows(QStringLiteral("hits")));
-    keep(QStringLiteral(":limit"), qint64(limit));
     return query;
 }
 

@@ -5,6 +5,7 @@
 
 class QSqlQuery;
 class QString;
+struct sqlite3_stmt;
 
 namespace service::store {
 
@@ -16,5 +17,12 @@ namespace service::store {
 // message in `message` otherwise; -1 when the query is not a prepared
 // SQLite statement (nothing ran). Any thread, on the query's connection.
 int runBound(QSqlQuery &query, const QList<QVariant> &values, QString *message);
+
+// Binds a value to a statement's placeholder (from 1) as Qt's SQLite
+// driver does, so that a row reads back the same whichever way it was
+// written; SQLite's result code. Texts and bytes are bound in place: the
+// value must outlive the statement's run, and the bindings be cleared (or
+// the statement finalised) after it.
+int bindSqliteValue(sqlite3_stmt *statement, int index, const QVariant &value);
 
 } // namespace service::store

@@ -86,6 +86,12 @@ class TstChatSearchProvider : public QObject
 
     void fetchAll() const { searchtest::fetchAll(m_provider->model()); }
 
+    // The provider's search with its answers.
+    bool find(const QString &text, int limit) const
+    {
+        return searchtest::searched(m_provider->model(), [&] { m_provider->find(text, limit); });
+    }
+
 private slots:
     void init()
     {
@@ -145,7 +151,7 @@ private slots:
         QCOMPARE(own.size(), 6);
 
         const QStringList all = {eventName(4), eventName(3), eventName(2), eventName(1)};
-        m_provider->find(QStringLiteral("lunch"), limit);
+        QVERIFY(find(QStringLiteral("lunch"), limit));
         fetchAll();
         QCOMPARE(modelEventIds(), limit < 0 ? all : all.mid(0, limit));
         QStringList columns = {"id",     "event_id", "content",  "tmstmp",   "type",
@@ -197,7 +203,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(int, count);
         QFETCH(QStringList, rows);
-        m_provider->find(text, limit);
+        QVERIFY(find(text, limit));
         QCOMPARE(m_provider->count(), count);
         QCOMPARE(modelEventIds(), rows);
     }
@@ -207,14 +213,38 @@ private slots:
     void countChangesAreAnnounced()
     {
         QSignalSpy changed(m_provider, &ChatSearchProvider::countChanged);
-        m_provider->find(QStringLiteral("lunch"), -1);
+        QVERIFY(find(QStringLiteral("lunch"), -1));
         QCOMPARE(changed.size(), 1);
-        m_provider->find(QStringLiteral("lunch"), -1);
+        QVERIFY(find(QStringLiteral("lunch"), -1));
         QCOMPARE(changed.size(), 3);
-        m_provider->find(QStringLiteral("dinner"), -1);
+        QVERIFY(find(QStringLiteral("dinner"), -1));
         QCOMPARE(changed.size(), 4);
         QCOMPARE(m_provider->count(), 0);
         QCOMPARE(m_provider->model()->rowCount(), 0);
+    }
+
+    // A search a newer one replaced never shows, neither its count nor its
+    // rows, whether it was limited or not.
+    void aReplacedSearchNeverShows_data()
+    {
+        QTest::addColumn<int>("firstLimit");
+        QTest::newRow("all rows replaced") << -1;
+        QTest::newRow("the top hit replaced") << 1;
+    }
+
+    void aReplacedSearchNeverShows()
+    {
+        QFETCH(int, firstLimit);
+        QStringList shown;
+        QList<int> counts;
+        connect(m_provider->model(), &QAbstractItemModel::modelReset, this, [&] { shown += modelEventIds(); });
+        connect(m_provider, &ChatSearchProvider::countChanged, this, [&] { counts.append(m_provider->count()); });
+        m_provider->find(QStringLiteral("lunch"), firstLimit);
+        QVERIFY(find(QStringLiteral("menu"), -1));
+        // A third search answers after anything the first could have.
+        QVERIFY(find(QStringLiteral("menu"), -1));
+        QCOMPARE(shown, (QStringList{eventName(4), eventName(4)}));
+        QCOMPARE(counts, (QList<int>{1, 0, 1}));
     }
 
     // All results come a page at a time as the list scrolls, in the order
@@ -240,7 +270,7 @@ private slots:
         QFETCH(int, fileEvery);
         QFETCH(int, found);
         QVERIFY(writeHits(0, count, perTime, fileEvery));
-        m_provider->find(QStringLiteral("PAPAYA"), -1);
+        QVERIFY(find(QStringLiteral("PAPAYA"), -1));
         QCOMPARE(m_provider->count(), found);
         ChatSqlQueryModel *model = m_provider->model();
         QCOMPARE(model->rowCount(), qMin(found, int(data::PagedQueryModel::PageSize)));
@@ -254,7 +284,7 @@ private slots:
             QVERIFY2(t0 > t1 || (t0 == t1 && before.value("id").toLongLong() > here.value("id").toLongLong()),
                      qPrintable(ids.at(row)));
         }
-        m_provider->find(QStringLiteral("papaya"), 5);
+        QVERIFY(find(QStringLiteral("papaya"), 5));
         QCOMPARE(m_provider->count(), found);
         QCOMPARE(modelEventIds(), ids.mid(0, 5));
         QVERIFY(!model->canFetchMore());
@@ -267,7 +297,7 @@ private slots:
     void logRestartsWhileAllResultsAreShown()
     {
         QVERIFY(writeHits(0, 600, 2, 7));
-        m_provider->find(QStringLiteral("papaya"), -1);
+        QVERIFY(find(QStringLiteral("papaya"), -1));
         ChatSqlQueryModel *model = m_provider->model();
         QCOMPARE(model->rowCount(), int(data::PagedQueryModel::PageSize));
         const int found = m_provider->count();
@@ -293,7 +323,7 @@ private slots:
     // content and sender.
     void messageRoleBuildsANewMessageEachTime()
     {
-        m_provider->find(QStringLiteral("after"), -1);
+        QVERIFY(find(QStringLiteral("after"), -1));
         ChatSqlQueryModel *model = m_provider->model();
         QCOMPARE(model->roleNames(), (QHash<int, QByteArray>{{Qt::UserRole, QByteArrayLiteral("message")}}));
         const QModelIndex index = model->index(0, 0);

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <QTimer>
 
 #include <tuple>
 
@@ -19,6 +20,41 @@
 
 using namespace journaltest;
 using service::provider::JournalSearchProvider;
+
+namespace {
+
+// Holds the database file on the test's connection until let go: a read of
+// another connection waits for it (the file keeps its rollback journal
+// here), while this connection reads and writes on.
+class FileHold
+{
+public:
+    explicit FileHold(QSqlDatabase db) : m_db(std::move(db))
+    {
+        QSqlQuery hold(m_db);
+        m_held = hold.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))
+                 && hold.exec(QStringLiteral("BEGIN EXCLUSIVE")) && hold.exec(QStringLiteral("COMMIT"));
+    }
+    ~FileHold() { release(); }
+
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (!m_held)
+            return;
+        QSqlQuery let(m_db);
+        let.exec(QStringLiteral("PRAGMA locking_mode = NORMAL"));
+        // The lock goes with the next read.
+        let.exec(QStringLiteral("SELECT count(*) FROM journal"));
+        m_held = false;
+    }
+
+private:
+    QSqlDatabase m_db;
+    bool m_held = false;
+};
+
+} // namespace
 
 class TestJournalSearchProvider : public QObject
 {
@@ -92,6 +128,12 @@ class TestJournalSearchProvider : public QObject
     }
 
     void fetchAll() const { searchtest::fetchAll(provider->model()); }
+
+    // The provider's search with its answer.
+    bool search(const QString &text, int limit) const
+    {
+        return searchtest::searched(provider->model(), [&] { provider->search(text, limit); });
+    }
 
     // The row of a found entry as the journal's or the messenger's own read
     // gives it.
@@ -201,13 +243,83 @@ private slots:
         QFETCH(int, count);
         QFETCH(QStringList, shown);
         // A search before leaves a count the next one must replace.
-        provider->search(QStringLiteral("bananas"), -1);
+        QVERIFY(search(QStringLiteral("bananas"), -1));
         QCOMPARE(provider->count(), 1);
         QSignalSpy changed(provider.get(), &JournalSearchProvider::countChanged);
-        provider->search(text, limit);
+        QVERIFY(search(text, limit));
         QCOMPARE(shownNames(), shown);
         QCOMPARE(provider->count(), count);
         QCOMPARE(changed.count(), count == 0 ? 1 : 2);
+    }
+
+    // The search reads aside from this thread: while its read waits for
+    // the file, the thread turns on (a timer keeps firing) and the list and
+    // the count stay empty; the answer comes once the read can go on.
+    void theThreadTurnsWhileTheSearchReads()
+    {
+        FileHold hold(f->db());
+        QVERIFY(hold.held());
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(1);
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start();
+        QSignalSpy reset(provider->model(), &QAbstractItemModel::modelReset);
+        provider->search(QStringLiteral("kiwi"), -1);
+        QTRY_VERIFY(ticks >= 20);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(provider->model()->rowCount(), 0);
+        QCOMPARE(provider->count(), 0);
+        hold.release();
+        QTRY_COMPARE(reset.count(), 2);
+        QCOMPARE(provider->count(), 7);
+        QCOMPARE(shownNames().size(), 7);
+    }
+
+    // A search a newer one replaced never shows, neither its rows nor its
+    // count, whether the newer one came in the same turn or while the
+    // older one's read waited for the file; a limited search replaced by
+    // all results or the other way round alike.
+    void aReplacedSearchNeverShows_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("firstLimit");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("the same turn") << false << -1 << -1;
+        QTest::newRow("the same turn, the first limited") << false << 1 << -1;
+        QTest::newRow("while the first one reads") << true << -1 << -1;
+        QTest::newRow("while the first one reads, the second limited") << true << -1 << 1;
+    }
+
+    void aReplacedSearchNeverShows()
+    {
+        QFETCH(bool, held);
+        QFETCH(int, firstLimit);
+        QFETCH(int, limit);
+        QStringList shown;
+        QList<int> counts;
+        connect(provider->model(), &QAbstractItemModel::modelReset, this, [&] { shown += shownNames(); });
+        connect(provider.get(), &JournalSearchProvider::countChanged, this,
+                [&] { counts.append(provider->count()); });
+        FileHold hold(f->db());
+        QVERIFY(hold.held());
+        if (!held)
+            hold.release();
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(1);
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start();
+        provider->search(QStringLiteral("kiwi"), firstLimit);
+        if (held)
+            QTRY_VERIFY(ticks >= 10);
+        provider->search(QStringLiteral("farm"), limit);
+        hold.release();
+        QTRY_COMPARE(shownNames(), QStringList{"events/event-2"});
+        // A third search answers after anything the first could have.
+        QVERIFY(search(QStringLiteral("farm"), limit));
+        QCOMPARE(shown, (QStringList{"events/event-2", "events/event-2"}));
+        QCOMPARE(counts, (QList<int>{1, 0, 1}));
     }
 
     // Each row found is read in full only once it is listed: whatever
@@ -248,7 +360,7 @@ private slots:
         const QStringList all = {"whatsapp/m2", "events/event-8", "events/event-3",
                                  "whatsapp/m4", "events/event-2", "events/event-4",
                                  "whatsapp/m1", "events/event-1", "events/event-6"};
-        provider->search(QStringLiteral("kiwi"), limit);
+        QVERIFY(search(QStringLiteral("kiwi"), limit));
         fetchAll();
         QCOMPARE(provider->count(), all.size());
         QCOMPARE(shownNames(), limit < 0 ? all : all.mid(0, limit));
@@ -284,7 +396,7 @@ private slots:
         QStringList expected = readAtOnce(QStringLiteral("papaya"));
         QCOMPARE(expected.size(), 601);
         QCOMPARE(expected.last(), oldest.name);
-        provider->search(QStringLiteral("papaya"), -1);
+        QVERIFY(search(QStringLiteral("papaya"), -1));
         QCOMPARE(provider->count(), 601);
         QCOMPARE(provider->model()->rowCount(), int(data::PagedQueryModel::PageSize));
 
@@ -336,7 +448,7 @@ private slots:
             QVERIFY(f->exec("UPDATE journal SET time = NULL, timeNanos = NULL WHERE name = 'events/hit-00003'"));
         const int found =
                 count + (messengerEvery > 0 ? (count + messengerEvery * perTime - 1) / (messengerEvery * perTime) : 0);
-        provider->search(QStringLiteral("papaya"), -1);
+        QVERIFY(search(QStringLiteral("papaya"), -1));
         QCOMPARE(provider->count(), found);
         auto *model = provider->model();
         QCOMPARE(model->rowCount(), qMin(found, int(data::PagedQueryModel::PageSize)));
@@ -355,7 +467,7 @@ private slots:
             QVERIFY2(key(before) > key(here), qPrintable(names.at(row)));
         }
         compareWithOwnRows(true);
-        provider->search(QStringLiteral("PAPAYA"), 5);
+        QVERIFY(search(QStringLiteral("PAPAYA"), 5));
         QCOMPARE(provider->count(), found);
         compareWithOwnRows(false);
         QCOMPARE(shownNames(), names.mid(0, 5));
@@ -373,7 +485,7 @@ private slots:
         QCOMPARE(pragma.value(0).toString(), QStringLiteral("wal"));
         pragma.finish();
         QVERIFY(writeHits(0, 600, 2, 9, 5));
-        provider->search(QStringLiteral("papaya"), -1);
+        QVERIFY(search(QStringLiteral("papaya"), -1));
         auto *model = provider->model();
         QCOMPARE(model->rowCount(), int(data::PagedQueryModel::PageSize));
         const int found = provider->count();

@@ -803,7 +803,10 @@ private slots:
         provider.setRegistry(&f->registry);
         provider.initialize();
         QSignalSpy count(&provider, &service::provider::JournalSearchProvider::countChanged);
+        QSignalSpy reset(provider.model(), &QAbstractItemModel::modelReset);
+        // The search answers in a later turn: the list empties first.
         provider.search(QStringLiteral("anna"), 1);
+        QTRY_COMPARE(reset.count(), 2);
         QCOMPARE(provider.model()->rowCount(), 1);
         QCOMPARE(provider.count(), 5);
         QCOMPARE(count.count(), 1);
@@ -814,8 +817,10 @@ private slots:
         QCOMPARE(provider.model()->roleNames(), (QHash<int, QByteArray>{{Qt::UserRole, "journalEntry"}}));
 
         provider.search(QStringLiteral("anna"), 1);
+        QTRY_COMPARE(reset.count(), 4);
         QCOMPARE(count.count(), 3);
         provider.search(QStringLiteral("nobody"), 1);
+        QTRY_COMPARE(reset.count(), 6);
         QCOMPARE(provider.model()->rowCount(), 0);
         QCOMPARE(provider.count(), 0);
         QCOMPARE(count.count(), 4);

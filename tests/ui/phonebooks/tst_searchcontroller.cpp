@@ -164,8 +164,9 @@ private slots:
         m_controller->resetRecentResultList();
     }
 
-    // Typing debounces into one search of all four providers, chat first,
-    // the phonebooks last (their answer comes from the server).
+    // Typing debounces into one search of all four providers; each count
+    // comes once, the chat and journal counts from their searches aside,
+    // the phonebooks' from the server.
     void typingSearchesAllProvidersOnce()
     {
         QStringList order;
@@ -182,10 +183,11 @@ private slots:
         QCOMPARE(query.size(), 3);
         QVERIFY(order.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->phonebookResultsCnt(), 1, 20000);
-        QCOMPARE(order, (QStringList{"chat", "journal", "contacts", "phonebook"}));
-        QCOMPARE(m_controller->chatResultsCnt(), 1);
-        QCOMPARE(m_controller->journalResultsCnt(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->chatResultsCnt(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->journalResultsCnt(), 2, 20000);
         QCOMPARE(m_controller->contactResultsCnt(), 1);
+        order.sort();
+        QCOMPARE(order, (QStringList{"chat", "contacts", "journal", "phonebook"}));
         // Top hit: one row per provider.
         QCOMPARE(m_controller->journalSearchResultList()->rowCount(), 1);
         QCOMPARE(phonebookProvider()->limit(), 1);
@@ -209,12 +211,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_controller->journalSearchResultList()->rowCount(), 1, 20000);
         QSignalSpy changed(m_controller, &SearchController::filterTypeChanged);
         m_controller->setFilterType(SearchController::JournalResults);
-        QCOMPARE(m_controller->journalSearchResultList()->rowCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->journalSearchResultList()->rowCount(), 2, 20000);
         m_controller->setFilterType(SearchController::JournalResults);
         QCOMPARE(changed.size(), 1);
 
         m_controller->setFilterType(SearchController::AllResults);
-        QCOMPARE(m_controller->journalSearchResultList()->rowCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_controller->journalSearchResultList()->rowCount(), 1, 20000);
         QCOMPARE(phonebookProvider()->limit(), 1);
 
         m_controller->setFilterType(SearchController::FilterType(7));
