@@ -402,10 +402,15 @@ int main(int argc, char **argv)
     bool measuring = false;
     QTimer ticker;
     ticker.setInterval(0);
+    // The turn that ran the debounce's time-out: the providers' calls.
+    double debounceTurnMs = 0;
     QObject::connect(&ticker, &QTimer::timeout, &app, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (measuring && lastTick >= 0)
+        if (measuring && lastTick >= 0) {
             longestTurnMs = std::max(longestTurnMs, double(now - lastTick) / 1e6);
+            if (debounce.fired >= lastTick && debounce.fired < now)
+                debounceTurnMs = std::max(debounceTurnMs, double(now - lastTick) / 1e6);
+        }
         lastTick = now;
     });
     ticker.start();
@@ -427,9 +432,10 @@ int main(int argc, char **argv)
     // kind left out (it builds the view's delegates). The "key" is the
     // query set in the view, as the last key typed sets it.
     const auto controllerSearches = [&](const QStringList &words, bool first) {
-        QList<double> countsMs, frameMs, reactionMs, overheadMs, keyMs;
+        QList<double> countsMs, frameMs, reactionMs, overheadMs, keyMs, framesMs;
         shortWords = words.first().size() <= 2;
         longestTurnMs = 0;
+        debounceTurnMs = 0;
         int failed = 0;
         for (int run = 0; run < Runs + 1; ++run) {
             const QString query = words.at((run + 1) % 2);
@@ -445,6 +451,7 @@ int main(int argc, char **argv)
             debounce.fired = -1;
             measuring = run > 0;
             lastTick = -1;
+            const int framesBefore = int(frames.durations.size());
             const qint64 key = clock.nsecsElapsed();
             view->setProperty("query", query);
             // The fan-out starts at the debounce; what was spent on counts
@@ -473,6 +480,7 @@ int main(int argc, char **argv)
             countsMs << double(last - debounce.fired) / 1e6;
             frameMs << double(framedAt - debounce.fired) / 1e6;
             keyMs << double(framedAt - key) / 1e6;
+            framesMs << frames.durations.mid(framesBefore);
             reactionMs << double(reactionNs) / 1e6;
             overheadMs << double(reactionNs) / 1e6 + frame;
         }
@@ -501,6 +509,11 @@ int main(int argc, char **argv)
                         .arg(label)
                         .arg(longestTurnMs, 0, 'f', 1)
                         .arg(first ? QStringLiteral(" (no goal)") : QStringLiteral(" (goal <= 50 ms)"))
+            << QStringLiteral("; of them the turn of the debounce (the providers' calls) %1 ms, the longest frame "
+                              "%2 ms")
+                       .arg(debounceTurnMs, 0, 'f', 1)
+                       .arg(framesMs.isEmpty() ? 0.0 : *std::max_element(framesMs.cbegin(), framesMs.cend()), 0,
+                            'f', 1)
             << Qt::endl;
         if (failed > 0)
             out << failed << " searches did not finish within 30 s" << Qt::endl;
