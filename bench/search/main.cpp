@@ -420,8 +420,7 @@ int main(int argc, char **argv)
     qint64 listed = -1;
     const auto listedAt = [&](data::PagedQueryModel *model) {
         QObject::connect(model, &QAbstractItemModel::modelReset, &app, [&, model] {
-            if (model->query().isValid() && chat->model()->query().isValid()
-                && journal->model()->query().isValid())
+            if (model->query().isValid() && chat->model()->query().isValid() && journal->model()->query().isValid())
                 listed = clock.nsecsElapsed();
         });
     };
@@ -461,8 +460,7 @@ int main(int argc, char **argv)
             const bool done = waitFor(
                     [&] {
                         return listed >= 0
-                               && std::all_of(std::begin(counted), std::end(counted),
-                                              [](qint64 t) { return t >= 0; });
+                               && std::all_of(std::begin(counted), std::end(counted), [](qint64 t) { return t >= 0; });
                     },
                     30000);
             const qint64 last = std::max(listed, *std::max_element(std::begin(counted), std::end(counted)));
@@ -511,9 +509,9 @@ int main(int argc, char **argv)
                         .arg(first ? QStringLiteral(" (no goal)") : QStringLiteral(" (goal <= 50 ms)"))
             << QStringLiteral("; of them the turn of the debounce (the providers' calls) %1 ms, the longest frame "
                               "%2 ms")
-                       .arg(debounceTurnMs, 0, 'f', 1)
-                       .arg(framesMs.isEmpty() ? 0.0 : *std::max_element(framesMs.cbegin(), framesMs.cend()), 0,
-                            'f', 1)
+                        .arg(debounceTurnMs, 0, 'f', 1)
+                        .arg(framesMs.isEmpty() ? 0.0 : *std::max_element(framesMs.cbegin(), framesMs.cend()), 0, 'f',
+                             1)
             << Qt::endl;
         if (failed > 0)
             out << failed << " searches did not finish within 30 s" << Qt::endl;
@@ -537,8 +535,7 @@ int main(int argc, char **argv)
     // --- all results of the journal and the chats, as their filters list
     // them: the search with its first page and count, then the next pages
     // as a list scrolled to its end asks for them, each its own statement.
-    const auto allResults = [&](const char *kind, auto *provider, auto *model, auto search,
-                                const QStringList &words) {
+    const auto allResults = [&](const char *kind, auto *provider, auto *model, auto search, const QStringList &words) {
         QList<double> firstMs, laterMs;
         int count = 0;
         longestTurnMs = 0;
@@ -575,9 +572,10 @@ int main(int argc, char **argv)
             << Qt::endl;
     };
     for (const QStringList &words : {queries, QStringList{QStringLiteral("an"), QStringLiteral("er")}}) {
-        allResults("journal", journal, journal->model(), [&](const QString &query) { journal->search(query, -1); },
-                   words);
-        allResults("chats", chat, chat->model(), [&](const QString &query) { chat->find(query, -1); }, words);
+        allResults(
+                "journal", journal, journal->model(), [&](const QString &query) { journal->search(query, -1); }, words);
+        allResults(
+                "chats", chat, chat->model(), [&](const QString &query) { chat->find(query, -1); }, words);
     }
     db.close();
     client.stop();

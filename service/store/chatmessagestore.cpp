@@ -1037,9 +1037,9 @@ data::PagedQuery ChatMessageStore::searchQuery(const QString &text, int limit)
                         .arg(SearchHits, SearchOrder, MessageColumns),
                 {account, {QStringLiteral(":query"), pattern}, {QStringLiteral(":limit"), limit}});
     }
-    data::PagedQuery rows = pagedRows(
-            SearchRowsTable, data::PagedQuery(database(), SearchHits, {{QStringLiteral(":query"), pattern}}),
-            SearchOrder);
+    data::PagedQuery rows =
+            pagedRows(SearchRowsTable, data::PagedQuery(database(), SearchHits, {{QStringLiteral(":query"), pattern}}),
+                      SearchOrder);
     if (rows.isValid()) {
         rows.select = QStringLiteral("SELECT %1, h.rowid AS hitRow FROM temp.%2 AS h JOIN chatmessage cmsg ON cmsg.id "
                                      "= h.hitId WHERE 1")

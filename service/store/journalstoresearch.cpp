@@ -500,8 +500,7 @@ data::PagedQuery JournalStore::providerSearchQuery(const QString &text, int limi
     if (limit < 0) {
         data::PagedQuery rows = pagedRows(ProviderRowsTable, query, ProviderOrder);
         if (rows.isValid())
-            rows.select =
-                    foundRows(QStringLiteral("temp.") + ProviderRowsTable, QStringLiteral(", h.rowid AS hitRow"));
+            rows.select = foundRows(QStringLiteral("temp.") + ProviderRowsTable, QStringLiteral(", h.rowid AS hitRow"));
         return rows;
     }
     // A limited search is one statement, read at once: the grouped rows in

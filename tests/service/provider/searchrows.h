@@ -29,8 +29,7 @@ inline QStringList columnOf(const data::PagedQuery &query, const QString &column
 
 // Runs a provider's search and waits for its answer: the provider's model
 // empties at once, in the call, and takes the search's rows in a later turn.
-template<typename Search>
-bool searched(QAbstractItemModel *model, Search search)
+template<typename Search> bool searched(QAbstractItemModel *model, Search search)
 {
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
     search();

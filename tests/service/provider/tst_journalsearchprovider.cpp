@@ -299,8 +299,7 @@ private slots:
         QStringList shown;
         QList<int> counts;
         connect(provider->model(), &QAbstractItemModel::modelReset, this, [&] { shown += shownNames(); });
-        connect(provider.get(), &JournalSearchProvider::countChanged, this,
-                [&] { counts.append(provider->count()); });
+        connect(provider.get(), &JournalSearchProvider::countChanged, this, [&] { counts.append(provider->count()); });
         FileHold hold(f->db());
         QVERIFY(hold.held());
         if (!held)
