@@ -27,13 +27,21 @@
 //   heard                    the user's speaker plays sound
 //   served <kind>            the sign-in server handed out such a file
 //   shown <object name>      the window shows an item of that name
+//   save|open voicemail      the user presses Download or "Open in default
+//                            Player" on the newest voicemail in the journal's
+//                            details
+//   toast <text>             a toast starting with that text showed
+//   opened <suffix>          the desktop's opener was handed a local file
+//                            whose name ends so, saved whole from the system
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 #include <QtEndian>
 
 #include <sys/prctl.h>
@@ -237,6 +245,11 @@ private slots:
         QTest::newRow("listen to a voicemail")
                 << QStringList{"console voicemail 209 4", "play voicemail",   "audio voicemail 0",     "heard",
                                "audio voicemail 1",       "served voicemail", "command move voicemail"};
+        // Saved from the sign-in server into the download folder: the
+        // toast tells of it; opened, the file goes to the desktop's player.
+        QTest::newRow("save a voicemail and open it in the player")
+                << QStringList{"console voicemail 209 3", "save voicemail", "toast Saved file ",
+                               "served voicemail",        "open voicemail", "opened .wav"};
         QTest::newRow("record a call and listen to the recording")
                 << QStringList{"do device soft",  "do dial 207",           "view ^1 0 Maria_Jensen",
                                "do record start", "view ^1 0 .* true at",  "record 3",
@@ -250,6 +263,8 @@ private slots:
         QFETCH(QStringList, steps);
         const int from = m_client->reports("call").size();
         const int audioFrom = m_client->reports("audio").size();
+        const int toastFrom = int(m_client->reports("toast").size());
+        const int openedFrom = int(m_e2e.openedUrls().size());
         for (const QString &step : std::as_const(steps)) {
             const QString verb = step.section(' ', 0, 0);
             const QString rest = step.section(' ', 1);
@@ -315,6 +330,30 @@ private slots:
                 }
                 QVERIFY2(m_client->command("journal-play " + entry + " " + rest, 60000),
                          qPrintable(step + "\n" + m_client->tail()));
+            } else if (verb == "save" || verb == "open") {
+                QTRY_VERIFY_WITH_TIMEOUT(!m_phone->voicemailEvents().isEmpty(), 15000);
+                const QString button = verb == "save" ? "downloadButton" : "openInPlayerButton";
+                QVERIFY2(m_client->command("journal-audio " + m_phone->voicemailEvents().last() + " " + rest + " "
+                                                   + button,
+                                           60000),
+                         qPrintable(step + "\n" + m_client->tail()));
+            } else if (verb == "toast") {
+                const auto seen = m_client->waitFor(
+                        "toast", [&rest](const QString &text) { return text.startsWith(rest); }, 30000, toastFrom);
+                QVERIFY2(seen, qPrintable(step + "\nreports: " + m_client->reports("toast").mid(toastFrom).join("\n")
+                                          + "\n" + m_client->tail()));
+            } else if (verb == "opened") {
+                const auto opened = [&] {
+                    const QStringList urls = m_e2e.openedUrls().mid(openedFrom);
+                    return std::any_of(urls.cbegin(), urls.cend(), [&rest](const QString &url) {
+                        const QString file = QUrl(url).toLocalFile();
+                        return QUrl(url).isLocalFile() && file.endsWith(rest) && QFileInfo(file).size() > 44;
+                    });
+                };
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                        opened(),
+                        qPrintable(step + "\nopened: " + m_e2e.openedUrls().join("\n") + "\n" + m_client->tail()),
+                        30000);
             } else if (verb == "audio") {
                 const auto seen = m_client->waitFor(
                         "audio", [&rest](const QString &value) { return value == rest; }, 30000, audioFrom);

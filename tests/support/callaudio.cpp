@@ -101,8 +101,9 @@ std::optional<vx::proto::message::ServerMessage> TelephoneSystem::audioAsset(con
         return failure(tr("No such audio file: %1").arg(name));
     ServerMessage reply;
     auto *answer = reply.mutable_getassetresponse();
-    // The client puts its login server's host and port in.
-    answer->set_url(QStringLiteral("https://upload.invalid/audio/%1")
+    // The client puts its login server's host and port in. The address
+    // names the file as the company server does, as a ".wav16" file.
+    answer->set_url(QStringLiteral("https://upload.invalid/audio/%1.wav16")
                             .arg(QString::fromLatin1(QUrl::toPercentEncoding(name)))
                             .toStdString());
     answer->mutable_fileasset()->set_object_name(assetName);
@@ -130,7 +131,9 @@ std::optional<QByteArray> TelephoneSystem::audioDownload(const QByteArray &path)
     const QByteArray file = QUrl(QString::fromLatin1(path)).path(QUrl::FullyEncoded).toLatin1();
     if (!file.startsWith(kAudioPath))
         return std::nullopt;
-    const QString name = QUrl::fromPercentEncoding(file.mid(kAudioPath.size()));
+    QString name = QUrl::fromPercentEncoding(file.mid(kAudioPath.size()));
+    if (name.endsWith(QLatin1String(".wav16")))
+        name.chop(int(qstrlen(".wav16")));
     const QStringList parts = name.split(QLatin1Char('/'));
     std::optional<QByteArray> audio;
     if (parts.size() == 3 && parts.at(0) == QLatin1String("voicemail") && parts.at(1) == mailbox()) {

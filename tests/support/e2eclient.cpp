@@ -334,7 +334,11 @@ bool E2eDeployment::setUp(QString *error)
     QFile browser(m_browserDir + QStringLiteral("/xdg-open"));
     if (!browser.open(QIODevice::WriteOnly))
         return fail(error, browser.fileName());
-    browser.write("#!/bin/sh\nexec curl -fsS -L --max-redirs 5 --cacert \"$VX_TEST_CA\" -o /dev/null \"$1\"\n");
+    // Every address it is handed is noted for the test; a local file (a
+    // download the user opens) is only noted.
+    browser.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$VX_TEST_OPENED\"\n"
+                  "case \"$1\" in file:*) exit 0 ;; esac\n"
+                  "exec curl -fsS -L --max-redirs 5 --cacert \"$VX_TEST_CA\" -o /dev/null \"$1\"\n");
     browser.close();
     browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -346,6 +350,14 @@ bool E2eDeployment::setUp(QString *error)
         return fail(error, probeSource.fileName());
     m_probeSource = probeSource.readAll();
     return true;
+}
+
+QStringList E2eDeployment::openedUrls() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("opened.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void E2eDeployment::tearDown()
@@ -396,6 +408,7 @@ QProcessEnvironment E2eDeployment::environmentFor(const QString &userDir, const 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VX_USERDIR"), userDir);
     env.insert(QStringLiteral("VX_TEST_CA"), m_caFile);
+    env.insert(QStringLiteral("VX_TEST_OPENED"), m_dir.filePath(QStringLiteral("opened.txt")));
     env.insert(QStringLiteral("PATH"), m_browserDir + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));

@@ -191,6 +191,10 @@ public:
     // folder.
     bool screenshot(E2eClient &client, const QString &name, QString *error);
 
+    // The addresses the programs handed the desktop's opener (xdg-open),
+    // oldest first: web pages, and the files the user opened.
+    QStringList openedUrls() const;
+
     // The test's own temporary folder.
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
     QString caFile() const { return m_caFile; }

@@ -342,6 +342,23 @@ Item {
         return true
     }
 
+    // "<entry> voicemail|recording <button>": clicks that button of the
+    // newest audio row in the entry's details (downloadButton,
+    // openInPlayerButton), as the user does.
+    function clickAudio(argument) {
+        const parts = argument.split(" ")
+        const details = probe.journalDetails(parts[0])
+        if (!details)
+            return false
+        const rows = probe.findAllNamed(details, parts[1] === "voicemail" ? "voicemailRow" : "recordingRow", [])
+                .filter(row => row.visible && row.audio)
+        const button = rows.length > 0 ? probe.findNamed(rows[0], parts[2]) : null
+        if (!button || !button.visible || !button.enabled)
+            return false
+        button.clicked()
+        return true
+    }
+
     // The roster entry of that name, or null while the roster lacks it.
     function rosterItem(name) {
         const roster = account.roster
@@ -876,6 +893,8 @@ Item {
             return probe.journalLabel(command.substring(14))
         if (command === "journal-calls")
             return probe.reportJournalCalls()
+        if (command.startsWith("journal-audio "))
+            return probe.clickAudio(command.substring(14))
         if (command.startsWith("journal-play "))
             return probe.playAudio(command.substring(13))
         if (command.startsWith("journal-search "))
