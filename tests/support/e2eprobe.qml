@@ -259,6 +259,54 @@ Item {
         return true
     }
 
+    // The messenger conversation with the number, opened as a click on its
+    // line in the journal's Messages list does; null while it is not shown.
+    readonly property int messengerSourceType: 1
+    function messengerDetails(number) {
+        const details = probe.findNamed(root.mainForm.main, "WhatsappDetailsView")
+        if (details && details.entry && details.entry.number === number && probe.isShown(details))
+            return details
+        // The journal's Messages list: a line per conversation.
+        MainFormController.openJournal()
+        JournalController.journalMode = 1
+        const model = account.journal
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const proxy = model.data(model.index(row, 0), probe.journalEntryRole)
+            const e = proxy && proxy.item ? proxy.item : null
+            if (e && e.sourceType === probe.messengerSourceType && e.number === number) {
+                WhatsappController.selectEntry(e.name)
+                MainFormController.openWhatsappDetails()
+                break
+            }
+        }
+        return null
+    }
+
+    // "<number> <text>": types the text into the conversation's input and
+    // presses Send.
+    function sendMessenger(argument) {
+        const space = argument.indexOf(" ")
+        const details = probe.messengerDetails(argument.substring(0, space))
+        if (!details)
+            return false
+        details.input.text = argument.substring(space + 1)
+        return probe.click(probe.findNamed(details, "sendButton"))
+    }
+
+    // "<number>": the lines the conversation with the number shows, oldest
+    // first: "E2E messenger <JSON list>" of text, name and direction.
+    function reportMessenger(number) {
+        const details = probe.messengerDetails(number)
+        if (!details)
+            return false
+        const lines = probe.findAllNamed(details.list.contentItem, "whatsappLine", [])
+                .filter(line => line.item)
+                .sort((a, b) => a.y - b.y)
+                .map(line => ({ msg: line.item.msg, name: line.item.name, outbound: line.item.outbound }))
+        probe.report("messenger", JSON.stringify(lines))
+        return true
+    }
+
     // "<entry> <label> <value>": sets the label through the add-label popup.
     function journalLabel(argument) {
         const parts = argument.split(" ")
@@ -901,6 +949,10 @@ Item {
             return probe.searchJournal(command.substring(15))
         if (command.startsWith("journal "))
             return probe.reportJournal(command.substring(8))
+        if (command.startsWith("messenger-send "))
+            return probe.sendMessenger(command.substring(15))
+        if (command.startsWith("messenger "))
+            return probe.reportMessenger(command.substring(10))
         if (command.startsWith("messages "))
             return probe.reportMessages(command.substring(9))
         if (command.startsWith("open-file "))

@@ -418,8 +418,10 @@ public:
     // --- messenger conversations (testservermessenger.cpp)
     // Once any of these is set the server answers the messenger requests:
     // the templates with the list set; a text with a SendMessageResponse
-    // naming "events/sent-<n>", or a Failure when its text is the refused
-    // one; a template with the outcome set; a handled mark
+    // naming its line's event, which joins the event log and reaches every
+    // session (from the user, to the team's messenger path, for the number
+    // of the target's "tel-" segment), or a Failure when its text is the
+    // refused one; a template with the outcome set; a handled mark
     // (UpdateJournalAnnotationRequest) with a success, a Failure with the
     // text, or silence; an asset request below a messenger path with the
     // upload address set, its "%1" counting the assets from 1.

@@ -142,9 +142,22 @@ bool TestServer::answerMessenger(QWebSocket *socket, const ClientMessage &msg)
             reply.mutable_failure()->set_message("refused");
             break;
         }
-        reply.mutable_sendmessageresponse()->set_name(
-                QStringLiteral("events/sent-%1").arg(m_messenger.nextSent++).toStdString());
-        break;
+        // As the company's server does, the text goes into the event log as
+        // a line of the conversation, which every session of the user gets
+        // (the sender's too, whose conversation shows it from there).
+        const qsizetype path = target.indexOf(QStringLiteral("/whatsapp/"));
+        QString number = target.mid(path + qsizetype(qstrlen("/whatsapp/tel-")));
+        if (number.startsWith(QLatin1String("00")))
+            number = QLatin1Char('+') + number.mid(2);
+        auto event = messengerEvent(QStringLiteral("events/event-%1").arg(logSize() + 1), ownUserName(),
+                                    target.left(path) + QStringLiteral("/whatsapp"), number,
+                                    QDateTime::currentMSecsSinceEpoch());
+        *event.mutable_payload()->mutable_whatsapp_whatsappentry()->mutable_text_message() =
+                msg.sendmessagerequest().textmessage();
+        reply.mutable_sendmessageresponse()->set_name(event.name());
+        send(socket, reply);
+        appendEvent(event);
+        return true;
     }
     case ClientMessage::kSendTemplatedMessageRequest: {
         auto *answer = reply.mutable_sendtemplatedmessageresponse();
