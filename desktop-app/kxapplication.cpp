@@ -54,10 +54,16 @@ Q_LOGGING_CATEGORY(lcApp, "KxApplication")
 namespace {
 
 int s_signalPipe[2] = {-1, -1};
+// Set once the application watches the pipe.
+volatile sig_atomic_t s_signalsWatched = 0;
 
 void quitOnSignal(int signal)
 {
-    // Only async-signal-safe work here: the event loop does the quit.
+    // Only async-signal-safe work here. Before the application has set
+    // anything up there is nothing to close: the program ends at once, as
+    // it would have ended. From then on the event loop does the quit.
+    if (!s_signalsWatched)
+        ::_exit(0);
     const char byte = char(signal);
     [[maybe_unused]] const auto written = ::write(s_signalPipe[1], &byte, 1);
 }
@@ -73,9 +79,7 @@ KxApplication::~KxApplication()
 {
     // The services (the view's engine among them) end before the application
     // object they were made for.
-    disconnect(this, &QGuiApplication::applicationStateChanged, this, &KxApplication::onApplicationStateChanged);
-    delete m_registry;
-    m_registry = nullptr;
+    endServices();
     // The resource trees registered in setup(), released with the views
     // that read them.
     Q_CLEANUP_RESOURCE(vx_bowser);
@@ -105,15 +109,19 @@ void KxApplication::installSignalHandlers(const QList<int> &quitSignals, const Q
 {
     for (int sig : ignoreSignals)
         std::signal(sig, SIG_IGN);
-    if (s_signalPipe[0] < 0) {
-        if (::pipe2(s_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            return;
+    if (s_signalPipe[0] < 0 && ::pipe2(s_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    if (!s_signalsWatched && qApp) {
         auto *notifier = new QSocketNotifier(s_signalPipe[0], QSocketNotifier::Read, qApp);
         connect(notifier, &QSocketNotifier::activated, qApp, [] {
             char buffer[16];
             while (::read(s_signalPipe[0], buffer, sizeof buffer) > 0) {}
-            QCoreApplication::quit();
+            if (auto *app = qobject_cast<KxApplication *>(qApp))
+                app->requestQuit();
+            else
+                QCoreApplication::quit();
         });
+        s_signalsWatched = 1;
     }
     for (int sig : quitSignals) {
         struct sigaction action
@@ -123,6 +131,28 @@ void KxApplication::installSignalHandlers(const QList<int> &quitSignals, const Q
         action.sa_flags = SA_RESTART;
         ::sigaction(sig, &action, nullptr);
     }
+}
+
+void KxApplication::requestQuit()
+{
+    m_quitRequested = true;
+    QCoreApplication::quit();
+}
+
+int KxApplication::run()
+{
+    // A quit asked for while the start-up ran an event loop of its own (a
+    // keyring's answer) found no running application and did nothing: it is
+    // carried out as soon as the application runs.
+    if (m_quitRequested)
+        QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
+    return exec();
+}
+
+void KxApplication::endServices()
+{
+    disconnect(this, &QGuiApplication::applicationStateChanged, this, &KxApplication::onApplicationStateChanged);
+    delete std::exchange(m_registry, nullptr);
 }
 
 void KxApplication::addCommandLineOptions(QCommandLineParser &parser)

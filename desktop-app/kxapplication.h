@@ -29,6 +29,15 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // Runs the event loop until the program quits; a quit asked for before
+    // (requestQuit()) ends it at once.
+    int run();
+    // Quits the running event loop, or the one run() starts.
+    void requestQuit();
+    // Ends the services in the reverse order of their start; the registry
+    // is gone after it.
+    void endServices();
+
     // Set in the environment of a copy started by restart(): that copy waits
     // for this one to release the user directory.
     static constexpr const char *kRestartEnv = "VX_RESTART_FROM_PID";
@@ -44,6 +53,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // Never deleted: services may still be reached after the event loop ends.
+    // Deleted by endServices(), at the latest with the application.
     service::Registry *m_registry;
+    bool m_quitRequested = false;
 };

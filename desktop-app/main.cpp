@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,6 +76,10 @@ void waitForRestartingCopy()
 
 int main(int argc, char *argv[])
 {
+    // The desktop's quit signals (a log-out) from the first moment on: until
+    // the application watches them they end the program at once, later its
+    // event loop quits.
+    KxApplication::installSignalHandlers({SIGQUIT, SIGINT, SIGTERM, SIGHUP}, {});
     GOOGLE_PROTOBUF_VERIFY_VERSION;
     // Qt 6.4's GStreamer backend crashed on plain WAV files where FFmpeg
     // played them; FFmpeg plays the ringtones and the journal's audio.
@@ -132,14 +137,15 @@ int main(int argc, char *argv[])
     QAccessible::installUpdateHandler(ignoreAccessibilityUpdate);
     service::log::LoggingService::installEarlyHandler();
     app.setup();
-    const int code = KxApplication::exec();
+    const int code = app.run();
     qCInfo(lcMain) << "App exits with return code: " << code;
     service::log::LoggingService::shutdown();
+    // The services end in the reverse order of their start, while the
+    // application and the protocol's library are still there. The user
+    // directory's lock goes with the settings, once everything started after
+    // them (the database, the contact list's writer) has ended: only then
+    // may the next copy take the directory.
+    app.endServices();
     google::protobuf::ShutdownProtobufLibrary();
-    // Last of all: the stop sequence that ran when the event loop quit has
-    // closed the database, and only now may the next copy take the user
-    // directory.
-    if (app.registry()->contains<service::SettingsStore>())
-        app.registry()->get<service::SettingsStore>()->releaseUserDirectory();
     return code;
 }

@@ -19,13 +19,23 @@ Registry::~Registry()
     // pending call) would be deleted twice. They are released from our
     // children first and go with their last shared pointer, in the reverse
     // order of their start, so that a service outlives those started after
-    // it.
+    // it. Each leaves the table only as its own end comes: what ends before
+    // it may still look up the services it was started after (a store its
+    // database), while one already gone is not found.
     for (const auto &service : std::as_const(m_services))
         service->setParent(nullptr);
     QList<QSharedPointer<AbstractService>> services = sortedServices();
+    while (!services.isEmpty()) {
+        QSharedPointer<AbstractService> service = services.takeLast();
+        for (auto it = m_services.begin(); it != m_services.end(); ++it) {
+            if (it.value() == service) {
+                m_services.erase(it);
+                break;
+            }
+        }
+        service.reset();
+    }
     m_services.clear();
-    while (!services.isEmpty())
-        services.takeLast().reset();
     // The user is a member of his own groups: their participants hold the
     // account, which holds the roster. Emptying the roster breaks that ring,
     // so the account goes with its last owner outside it.
@@ -51,8 +61,13 @@ QList<QSharedPointer<AbstractService>> Registry::sortedServices() const
     list.reserve(m_services.size());
     for (auto it = m_services.cbegin(); it != m_services.cend(); ++it)
         list.append(it.value().staticCast<AbstractService>());
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto &a, const auto &b) { return a->priority() < b->priority(); });
+    // Services of one priority in the order of their names: the table's own
+    // order differs from run to run, and so would the start and the end.
+    std::sort(list.begin(), list.end(), [](const auto &a, const auto &b) {
+        if (a->priority() != b->priority())
+            return a->priority() < b->priority();
+        return qstrcmp(a->metaObject()->className(), b->metaObject()->className()) < 0;
+    });
     return list;
 }
 
