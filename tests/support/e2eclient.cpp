@@ -81,14 +81,21 @@ std::optional<QString> E2eClient::waitFor(const QString &what, const QString &va
             what, [&](const QString &v) { return v == value; }, timeoutMs);
 }
 
-bool E2eClient::command(const QString &text, int timeoutMs)
+bool E2eClient::post(const QString &text)
 {
-    const int number = nextCommand++;
     QFile file(commandFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.write(QStringLiteral("%1 %2\n").arg(number).arg(text).toUtf8());
+    const bool written = file.write(QStringLiteral("%1 %2\n").arg(nextCommand++).arg(text).toUtf8()) > 0;
     file.close();
+    return written;
+}
+
+bool E2eClient::command(const QString &text, int timeoutMs)
+{
+    const int number = nextCommand;
+    if (!post(text))
+        return false;
     return waitFor(QStringLiteral("done"), QString::number(number), timeoutMs).has_value();
 }
 

@@ -78,6 +78,9 @@ public:
 
     // Hands the probe a command and waits until it has been carried out.
     bool command(const QString &text, int timeoutMs = 20000);
+    // Hands the probe a command without waiting for it: one that may end
+    // the program before it is reported done.
+    bool post(const QString &text);
     // Gives the report command ("<what> <argument>") again and again until
     // its report satisfies the condition or the deadline passed; the last
     // value it reported.

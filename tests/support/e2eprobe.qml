@@ -974,6 +974,10 @@ Item {
             form.showMinimized()
         else if (command === "tray open")
             SystemTrayController.onOpenWindow()
+        else if (command === "quit")
+            SystemTrayController.onQuitAction()
+        else if (command === "close")
+            form.close()
         else if (command.startsWith("chat "))
             probe.sendChat(command.substring(5))
         return true
