@@ -26,6 +26,7 @@ public:
         s_journal << QStringLiteral("initialize ") + objectName();
     }
     void stop() override { s_journal << QStringLiteral("stop ") + objectName(); }
+    ~Recorder() override { s_journal << QStringLiteral("end ") + objectName(); }
 };
 
 // Distinct classes: the registry keys by class name.
@@ -48,6 +49,27 @@ class Delta : public Recorder
 class NeverAdded : public Recorder
 {
     Q_OBJECT
+};
+
+// Looks the other services up as it ends, as a service does that hands its
+// last work to a store it was started after.
+class Closer : public Recorder
+{
+    Q_OBJECT
+public:
+    ~Closer() override
+    {
+        QStringList found;
+        if (registry()->contains<Alpha>() && registry()->get<Alpha>())
+            found << QStringLiteral("Alpha");
+        if (registry()->contains<Beta>() && registry()->get<Beta>())
+            found << QStringLiteral("Beta");
+        if (registry()->contains<Gamma>() && registry()->get<Gamma>())
+            found << QStringLiteral("Gamma");
+        if (registry()->contains<Delta>() && registry()->get<Delta>())
+            found << QStringLiteral("Delta");
+        s_journal << QStringLiteral("Closer finds ") + found.join(QLatin1Char(' '));
+    }
 };
 
 class Dynamic : public service::AbstractDynamicService
@@ -147,6 +169,41 @@ private slots:
                                          QStringLiteral("stop ") + firstOf20, QStringLiteral("stop Beta")}));
         registry.stop();
         QCOMPARE(s_journal.size(), 8);
+    }
+
+    // The services end one at a time in the reverse order of their start,
+    // which orders those of one priority by their names: one that ends
+    // still finds every service started before it, and not those that
+    // ended before it.
+    void servicesEndInTheReverseOrderOfTheirStart()
+    {
+        auto *registry = new service::Registry();
+        auto *a = new Alpha;
+        a->setPriority(20);
+        auto *b = new Beta;
+        b->setPriority(10);
+        auto *c = new Gamma;
+        c->setPriority(20);
+        // Delta and the closer keep the default 100.
+        registry->add(new Delta);
+        registry->add(c);
+        registry->add(new Closer);
+        registry->add(a);
+        registry->add(b);
+        registry->initialize();
+        QStringList started;
+        for (const QString &entry : std::as_const(s_journal)) {
+            if (entry.startsWith(QLatin1String("initialize ")))
+                started << entry.section(QLatin1Char(' '), 1);
+        }
+        QCOMPARE(started, (QStringList{QStringLiteral("Beta"), QStringLiteral("Alpha"), QStringLiteral("Gamma"),
+                                       QStringLiteral("Closer"), QStringLiteral("Delta")}));
+
+        s_journal.clear();
+        delete registry;
+        QCOMPARE(s_journal, (QStringList{QStringLiteral("end Delta"), QStringLiteral("Closer finds Alpha Beta Gamma"),
+                                         QStringLiteral("end Closer"), QStringLiteral("end Gamma"),
+                                         QStringLiteral("end Alpha"), QStringLiteral("end Beta")}));
     }
 
     void lookupByExactClassAndObjectNames()
