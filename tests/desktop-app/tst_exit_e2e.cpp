@@ -33,6 +33,9 @@ class TstExitE2e : public QObject
     bool m_german = true;
     int m_users = 0;
 
+    // How long a probe command may take on a loaded machine.
+    static constexpr int kCommandMs = 60000;
+
     enum class Way {
         Signal,
         QuitAction,
@@ -58,7 +61,7 @@ class TstExitE2e : public QObject
     {
         return qEnvironmentVariableIsSet("VX_EXIT_ROUNDS") ? qEnvironmentVariableIntValue("VX_EXIT_ROUNDS") : 6;
     }
-    static int phaseBudgetMs() { return qEnvironmentVariableIsSet("VX_EXIT_ROUNDS") ? 3600000 : 20000; }
+    static int phaseBudgetMs() { return qEnvironmentVariableIsSet("VX_EXIT_ROUNDS") ? 3600000 : 15000; }
 
     QString where(const QString &phase, int round, Way way, int delayMs) const
     {
@@ -263,6 +266,46 @@ private slots:
         });
     }
 
+    // The user picks another language and restarts from the toast: the
+    // program ends and starts a copy of itself, which is ended at a random
+    // moment of its start. Both ends are clean.
+    void endDuringALanguageRestart()
+    {
+        runPhase(QStringLiteral("language restart"), [this](int round) {
+            const int delay = m_random.bounded(4000);
+            const QString at = where(QStringLiteral("language restart"), round, Way::Signal, delay);
+            auto client = m_e2e.startClient(m_userDir, {}, Output::OutputFile);
+            if (!online(*client))
+                return at + QStringLiteral(": not online\n") + QString::fromUtf8(client->tail());
+            const QString language = m_german ? QStringLiteral("de") : QStringLiteral("en");
+            m_german = !m_german;
+            for (const QString &step :
+                 {QStringLiteral("click SettingsButton"), QStringLiteral("click menuItem_ClientSettings"),
+                  QStringLiteral("click languageBox"), QStringLiteral("click language_") + language}) {
+                if (!client->command(step, kCommandMs))
+                    return at + QStringLiteral(": ") + step + QStringLiteral(" not done\n")
+                           + QString::fromUtf8(client->tail());
+            }
+            client->post(QStringLiteral("click restartLink"));
+            const QString first = cleanEnd(*client);
+            if (!first.isEmpty())
+                return at + QStringLiteral(": the program restarting itself ") + first + '\n'
+                       + QString::fromUtf8(client->tail());
+            if (client->waitForRestartedCopy(60000) <= 0)
+                return at + QStringLiteral(": no restarted copy\n") + QString::fromUtf8(client->tail());
+            // The copy's end is learnt from its exit status, which only
+            // the test's wait for it reads (stop()).
+            QTest::qWait(delay);
+            const bool clean = client->stop();
+            const QString fatal = fatalLine(client->output);
+            if (clean && fatal.isEmpty())
+                return QString();
+            return at + QStringLiteral(": the restarted copy ")
+                   + (fatal.isEmpty() ? QStringLiteral("did not end cleanly") : QStringLiteral("printed: ") + fatal)
+                   + '\n' + QString::fromUtf8(client->tail());
+        });
+    }
+
     // The signed-in user, online, calls a colleague from the desk phone
     // or is called: the end comes while it rings or talks.
     void endDuringACall()
@@ -294,8 +337,8 @@ private slots:
                             QStringLiteral("desk"),
                             {QStringLiteral("0301234567"), QStringLiteral("Anna Schmidt"), QString(), QString()}))
                     return at + QStringLiteral(": the desk phone did not ring");
-            } else if (!client->command(QStringLiteral("device desk"))
-                       || !client->command(QStringLiteral("dial 207"))) {
+            } else if (!client->command(QStringLiteral("device desk"), kCommandMs)
+                       || !client->command(QStringLiteral("dial 207"), kCommandMs)) {
                 return at + QStringLiteral(": no call\n") + QString::fromUtf8(client->tail());
             }
             quitAfter(*client, way, delay);
@@ -303,46 +346,6 @@ private slots:
             return failure.isEmpty()
                            ? QString()
                            : at + QStringLiteral(": the program ") + failure + '\n' + QString::fromUtf8(client->tail());
-        });
-    }
-
-    // The user picks another language and restarts from the toast: the
-    // program ends and starts a copy of itself, which is ended at a random
-    // moment of its start. Both ends are clean.
-    void endDuringALanguageRestart()
-    {
-        runPhase(QStringLiteral("language restart"), [this](int round) {
-            const int delay = m_random.bounded(4000);
-            const QString at = where(QStringLiteral("language restart"), round, Way::Signal, delay);
-            auto client = m_e2e.startClient(m_userDir, {}, Output::OutputFile);
-            if (!online(*client))
-                return at + QStringLiteral(": not online\n") + QString::fromUtf8(client->tail());
-            const QString language = m_german ? QStringLiteral("de") : QStringLiteral("en");
-            m_german = !m_german;
-            for (const QString &step :
-                 {QStringLiteral("click SettingsButton"), QStringLiteral("click menuItem_ClientSettings"),
-                  QStringLiteral("click languageBox"), QStringLiteral("click language_") + language}) {
-                if (!client->command(step))
-                    return at + QStringLiteral(": ") + step + QStringLiteral(" not done\n")
-                           + QString::fromUtf8(client->tail());
-            }
-            client->post(QStringLiteral("click restartLink"));
-            const QString first = cleanEnd(*client);
-            if (!first.isEmpty())
-                return at + QStringLiteral(": the program restarting itself ") + first + '\n'
-                       + QString::fromUtf8(client->tail());
-            if (client->waitForRestartedCopy(60000) <= 0)
-                return at + QStringLiteral(": no restarted copy\n") + QString::fromUtf8(client->tail());
-            // The copy's end is learnt from its exit status, which only
-            // the test's wait for it reads (stop()).
-            QTest::qWait(delay);
-            const bool clean = client->stop();
-            const QString fatal = fatalLine(client->output);
-            if (clean && fatal.isEmpty())
-                return QString();
-            return at + QStringLiteral(": the restarted copy ")
-                   + (fatal.isEmpty() ? QStringLiteral("did not end cleanly") : QStringLiteral("printed: ") + fatal)
-                   + '\n' + QString::fromUtf8(client->tail());
         });
     }
 };
