@@ -15,6 +15,7 @@
 #include <QtQuickTest>
 
 #include "../../support/madepopup.h"
+#include "../../support/windowpicture.h"
 #include "../../ui/uifixture.h"
 #include "cmd/location/locationlist.h"
 #include "data/call/phonecall.h"
@@ -963,7 +964,7 @@ public slots:
                 qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
         QDir().mkpath(folder);
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        const QImage image = item->window()->grabWindow().copy(area.toAlignedRect());
+        const QImage image = vxtest::windowPicture(item->window()).copy(area.toAlignedRect());
         return !image.isNull() && image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
 

@@ -32,6 +32,7 @@
 #include "ui/toastcontroller.h"
 #include "ui/toastmodel.h"
 #include "util/asynchttpimageprovider.h"
+#include "windowpicture.h"
 
 // Stands in for the journal controller, which another area completes: the
 // last dialled number and the last calls of a number as the test sets them.
@@ -368,7 +369,7 @@ public slots:
                 qEnvironmentVariable("VX_TEST_BINARY_DIR", QDir::tempPath()) + QStringLiteral("/screenshots");
         QDir().mkpath(folder);
         const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        const QImage image = item->window()->grabWindow().copy(area.toAlignedRect());
+        const QImage image = vxtest::windowPicture(item->window()).copy(area.toAlignedRect());
         return !image.isNull() && image.save(QDir(folder).filePath(name + QStringLiteral(".png")));
     }
 
