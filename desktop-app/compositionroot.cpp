@@ -3,7 +3,6 @@
 #include <QMetaType>
 
 #include "data/connection/transportstates.h"
-#include "service/audio/deviceservice.h"
 #include "service/audio/voicemailservice.h"
 #include "service/auth/oauthservice.h"
 #include "service/auth/proxyservice.h"
@@ -49,6 +48,7 @@
 #include "service/telephony/outboundservice.h"
 #include "service/toastservice.h"
 #include "service/video/bowserservice.h"
+#include "softphone/deviceservice.h"
 #include "softphone/kxsoftphone.h"
 #include "softphone/remotecontrol.h"
 #include "ui/actions/actionscontroller.h"

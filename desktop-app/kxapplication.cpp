@@ -21,6 +21,7 @@
 #include "compositionroot.h"
 #include "data/account.h"
 #include "data/environment.h"
+#include "desktop-app/clientnotificationareas.h"
 #include "desktop-app/heaptrim.h"
 #include "desktopqmltypes.h"
 #include "platform/usbmonitor.h"
@@ -34,7 +35,6 @@
 #include "service/settingsstore.h"
 #include "ui/audio/desktopaudiocontroller.h"
 #include "ui/audio/linuxaudiocontroller.h"
-#include "ui/clientnotificationareas.h"
 #include "ui/contacts/autoawaycontroller.h"
 #include "ui/desktop/linuxplatformcontroller.h"
 #include "ui/desktop/renderercontroller.h"
@@ -194,7 +194,7 @@ void KxApplication::createDesktopServices()
     auto *transport = new service::WebSocketConnectionTransport(m_registry);
     add(new service::ConnectionService(transport), 90);
     add(new service::log::LoggingService(), 1);
-    add(new ui::ClientNotificationAreas(), 85);
+    add(new ClientNotificationAreas(), 85);
     add(new ui::NotificationController(), 100);
     add(new ui::RendererController(), 30);
     add(new ui::ShortcutController(), 130);

@@ -7,7 +7,7 @@
 
 #include "data/account.h"
 #include "data/environment.h"
-#include "service/connection/websocketconnectiontransport.h"
+#include "service/abstractconnectiontransport.h"
 #include "service/eventservice.h"
 #include "service/iqdispatcher.h"
 #include "service/registry.h"
@@ -139,8 +139,7 @@ QString ConnectionService::sendRequest(const CommandPtr &command, bool lockUi)
 
 QString ConnectionService::sendRequestUnlogged(ClientMessage &msg)
 {
-    auto *transport = qobject_cast<WebSocketConnectionTransport *>(m_transport.data());
-    return transport ? transport->sendRequestUnlogged(msg) : QString();
+    return m_transport ? m_transport->sendRequestUnlogged(msg) : QString();
 }
 
 void ConnectionService::sendCommand(vx::cmd::Command *command, bool lockUi)
@@ -193,11 +192,11 @@ void ConnectionService::logout()
 
 void ConnectionService::onUpdateRuntimeAppInfo()
 {
-    auto *transport = qobject_cast<WebSocketConnectionTransport *>(m_transport.data());
-    if (!transport)
+    auto *info = m_transport ? m_transport->createRuntimeAppInfo() : nullptr;
+    if (!info)
         return;
     ClientMessage msg;
-    msg.mutable_setruntimeappinfoevent()->set_allocated_info(transport->createRuntimeAppInfo());
+    msg.mutable_setruntimeappinfoevent()->set_allocated_info(info);
     sendEvent(msg);
 }
 

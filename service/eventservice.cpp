@@ -9,7 +9,7 @@
 #include "data/connectionstates.h"
 #include "data/environment.h"
 #include "data/resource.h"
-#include "service/chat/chatservice.h"
+#include "service/chatsenderinterface.h"
 #include "service/connectionservice.h"
 #include "service/registry.h"
 #include "service/servermessagedispatcher.h"
@@ -111,8 +111,8 @@ void EventService::initialize()
     m_connectionService = registry()->get<ConnectionService>();
     m_settingsStore = registry()->get<SettingsStore>();
 
-    auto chatService = registry()->get<ChatService>();
-    connect(chatService.data(), &ChatService::finishedOfflineMessageTransmission, this, &EventService::getEvents);
+    auto chat = registry()->implementation<ChatSenderInterface>();
+    connect(chat.data(), &ChatSenderInterface::finishedOfflineMessageTransmission, this, &EventService::getEvents);
 
     auto &listener = m_connectionService->listener();
     listener.addListener<vx::proto::event::EventsEvent>(ServerMessage::kEventsEvent, this);

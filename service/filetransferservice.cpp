@@ -27,7 +27,7 @@
 #include "data/environment.h"
 #include "data/rosterlist.h"
 #include "message.pb.h"
-#include "service/chat/chatservice.h"
+#include "service/chatsenderinterface.h"
 #include "service/connectionservice.h"
 #include "service/journal/journalservice.h"
 #include "service/registry.h"
@@ -113,14 +113,14 @@ void FileTransferService::sendQueuedOrGiven(const QString &name, const QList<QUr
         return;
     }
     // No files given: the files queued in the conversation go, whoever asked.
-    registry()->get<ChatService>()->sendFiles(account()->conversation()->fileTransferInfoModel());
+    registry()->implementation<ChatSenderInterface>()->sendFiles(account()->conversation()->fileTransferInfoModel());
 }
 
 void FileTransferService::onSendFiles(QString targetName, QList<QUrl> urls)
 {
     // Looked up when used: compositions without chat (the journal's audio
     // alone) still download.
-    auto chat = registry()->get<ChatService>();
+    auto chat = registry()->implementation<ChatSenderInterface>();
     for (const QUrl &url : std::as_const(urls)) {
         const QString path = QQmlFile::urlToLocalFileOrQrc(url);
         chat->sendFile(util::FileUtil::createFileTransferInfo(path, targetName, QString()));
@@ -343,7 +343,7 @@ void FileTransferService::downloadUrl(const QUrl &url, const QString &fileName, 
     // bytes for the stall time is given up.
     auto *stall = new QTimer(reply);
     stall->setSingleShot(true);
-    stall->setInterval(ChatService::stallTimeout());
+    stall->setInterval(ChatSenderInterface::stallTimeout());
     connect(stall, &QTimer::timeout, reply, &QNetworkReply::abort);
     stall->start();
     // A length beyond the announced size, or beyond the free space, ends

@@ -23,6 +23,7 @@
 #include "cmd/xmppuser/userinfo.h"
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
+#include "desktop-app/clientnotificationareas.h"
 #include "message.pb.h"
 #include "platform/notifications/linuxmessagenotifications.h"
 #include "service/calls/phonecallservice.h"
@@ -34,7 +35,6 @@
 #include "ui/calls/phonecalllistcontroller.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/clientcontroller.h"
-#include "ui/clientnotificationareas.h"
 #include "ui/contacts/rostercontroller.h"
 #include "ui/desktop/systemtraycontroller.h"
 #include "ui/fax/pdfwatchercontroller.h"
@@ -121,7 +121,7 @@ int main(int argc, char **argv)
         addHeadless<ui::RosterController>(client, 120);
         addHeadless<ui::PhonecallListController>(client, 100);
         addHeadless<ui::PDFWatcherController>(client, 100);
-        add(new ui::ClientNotificationAreas(), 85);
+        add(new ClientNotificationAreas(), 85);
         add(new ui::NotificationController(), 100);
         add(new ui::LinuxNotificationController(), 90);
     });

@@ -119,16 +119,6 @@ int ChatService::retryDelayMs(int unanswered)
     return ChatOutbox::retryDelayMs(unanswered);
 }
 
-void ChatService::setStallTimeout(int ms)
-{
-    ChatUploads::setStallTimeout(ms);
-}
-
-int ChatService::stallTimeout()
-{
-    return ChatUploads::stallTimeout();
-}
-
 void ChatService::initialize()
 {
     AbstractService::initialize();

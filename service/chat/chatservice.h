@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "service/abstractservice.h"
+#include "service/chatsenderinterface.h"
 #include "util/filetransferinfo.h"
 
 namespace vx::proto::event {
@@ -36,7 +36,7 @@ class ChatServicePrivate;
 // rows, one request at a time, oldest first) and shared files through its
 // uploads, both owned by the service. The main window follows its automatic
 // closing of the open conversation.
-class ChatService : public AbstractService
+class ChatService : public ChatSenderInterface
 {
     Q_OBJECT
     Q_MOC_INCLUDE("proto/metatypes.h")
@@ -62,9 +62,6 @@ public:
     static int resendHold();
     // The clocks the outbox reads; the computer's by default. Not owned.
     void setClock(const util::Clock *clock);
-    // Time without transferred bytes after which an upload is given up.
-    static void setStallTimeout(int ms);
-    static int stallTimeout();
 
 public slots:
     void initialize() override;
@@ -73,8 +70,8 @@ public slots:
     void markAllDisplayed(QString participant);
     void markAllRead(QString participant);
     void sendMessage(QString target, QString messageBody);
-    void sendFile(util::FileTransferInfo fileTransferInfo);
-    void sendFiles(data::FileTransferInfoListModel *model);
+    void sendFile(util::FileTransferInfo fileTransferInfo) override;
+    void sendFiles(data::FileTransferInfoListModel *model) override;
     void sendFiles(QList<util::FileTransferInfo> fileTransferInfos);
     void sendDeleteAsset(data::ChatMessage *chatMessage);
     void sendDeleteChatMessage(data::ChatMessage *chatMessage);
@@ -97,9 +94,6 @@ signals:
     void autoClosedConversation();
     void messagesRefreshed();
     void fileAssetTransferProgressChanged(QString eventId, float progress);
-    // Everything written while offline has been sent after a connection was
-    // established; the event stream starts its replication on it.
-    void finishedOfflineMessageTransmission();
 
 private:
     friend class ChatServicePrivate;

@@ -42,7 +42,6 @@ using namespace chatrows;
 namespace {
 
 constexpr qint64 MaxFileSize = 104857600;
-int s_stallTimeoutMs = 60000;
 
 } // namespace
 
@@ -60,16 +59,6 @@ void ChatUploads::initialize()
 {
     m_messageStore = m_service->registry()->get<store::ChatMessageStore>();
     m_networkManager = new QNetworkAccessManager(this);
-}
-
-void ChatUploads::setStallTimeout(int ms)
-{
-    s_stallTimeoutMs = ms;
-}
-
-int ChatUploads::stallTimeout()
-{
-    return s_stallTimeoutMs;
 }
 
 bool ChatUploads::isUploading() const
@@ -236,7 +225,7 @@ void ChatUploads::startUpload(const ChatMessagePtr &message, const QString &urlT
     // end it.
     auto *stall = new QTimer(reply);
     stall->setSingleShot(true);
-    stall->setInterval(stallTimeout());
+    stall->setInterval(ChatSenderInterface::stallTimeout());
     QObject::connect(stall, &QTimer::timeout, reply, [reply] {
         reply->setProperty("vxStalled", true);
         reply->abort();

@@ -39,10 +39,6 @@ public:
 
     void initialize();
 
-    // Time without transferred bytes after which an upload is given up.
-    static void setStallTimeout(int ms);
-    static int stallTimeout();
-
     void sendFile(util::FileTransferInfo info);
     // The outbox's step for a queued file row.
     void sendCreateAsset(const data::ChatMessagePtr &message);

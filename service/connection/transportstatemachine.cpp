@@ -10,7 +10,7 @@
 #include "data/environment.h"
 #include "data/telephony/device.h"
 #include "data/toast.h"
-#include "service/connection/abstractconnectiontransport.h"
+#include "service/abstractconnectiontransport.h"
 #include "service/connection/websocketconnectiontransport.h"
 #include "service/connectionservice.h"
 #include "service/eventservice.h"

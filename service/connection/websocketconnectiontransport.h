@@ -8,7 +8,7 @@
 #include <QSslError>
 
 #include "data/connection/transportstates.h"
-#include "service/connection/abstractconnectiontransport.h"
+#include "service/abstractconnectiontransport.h"
 
 namespace vx::proto::api {
 class ApiError;
@@ -38,7 +38,7 @@ public:
 
     QString sendRequest(vx::proto::message::ClientMessage &msg) override;
     // For the log service's own records: the same gate and ids, no log line.
-    QString sendRequestUnlogged(vx::proto::message::ClientMessage &msg);
+    QString sendRequestUnlogged(vx::proto::message::ClientMessage &msg) override;
     void sendEvent(const vx::proto::message::ClientMessage &msg) override;
     void authenticate() override;
     void logout() override;
@@ -60,7 +60,7 @@ public:
     void onMessage(const vx::proto::api::ApiTokenRefreshEvent &msg);
 
     // The caller takes ownership.
-    vx::proto::api::RuntimeAppInfo *createRuntimeAppInfo();
+    vx::proto::api::RuntimeAppInfo *createRuntimeAppInfo() override;
 
 signals:
     void failed(data::transportstates::Failed failure);

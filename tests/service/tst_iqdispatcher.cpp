@@ -14,7 +14,7 @@
 #include "cmd/phonebook/find.h"
 #include "cmd/phonebook/phonebooklist.h"
 #include "data/account.h"
-#include "service/connection/abstractconnectiontransport.h"
+#include "service/abstractconnectiontransport.h"
 #include "service/connectionservice.h"
 #include "service/iqdispatcher.h"
 #include "service/registry.h"

@@ -6,8 +6,8 @@
 
 #include "linphonecpeer.h"
 #include "pulsedaemon.h"
-#include "service/audio/deviceservice.h"
 #include "siplog.h"
+#include "softphone/deviceservice.h"
 #include "softphone/kxcall.h"
 #include "softphone/kxtoneplayer.h"
 #include "softphone/sipstackmodule.h"

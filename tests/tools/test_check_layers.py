@@ -21,8 +21,19 @@ CASES = [
     ("platform/linux/tray.cpp", '#include "ui/uiloader.h"', [], "ui/uiloader.h"),
     ("data/account.cpp", '#include "util/crypto.h"', [], None),
     ("service/registry.cpp", '#include "data/account.h"', [], None),
-    ("service/ipcservice.cpp", '#include "platform/screenlock.h"', [], None),
+    # The platform, the softphone and the headsets above the service layer,
+    # the headsets above the platform, the ui above all three, as their
+    # libraries link.
+    ("service/ipcservice.cpp", '#include "platform/screenlock.h"', [], "platform/screenlock.h"),
+    ("service/audio/deviceservice.cpp", '#include "softphone/kxsoftphone.h"', [], "softphone/kxsoftphone.h"),
+    ("service/headsetservice.cpp", '#include "headset/headsetmanager.h"', [], "headset/headsetmanager.h"),
+    ("platform/usbmonitor.cpp", '#include "headset/headsetmanager.h"', [], "headset/headsetmanager.h"),
+    ("headset/headsetmanager.cpp", '#include "ui/calls/softphonecontroller.h"', [], "ui/calls/softphonecontroller.h"),
     ("platform/screenlock.cpp", '#include "service/registry.h"', [], None),
+    ("softphone/kxsoftphone.cpp", '#include "service/registry.h"', [], None),
+    ("headset/headsetmanager.cpp", '#include "platform/usbmonitor.h"', [], None),
+    ("ui/calls/softphonecontroller.cpp", '#include "softphone/kxsoftphone.h"', [], None),
+    ("ui/headsets/headsetcontroller.cpp", '#include "headset/headsetmanager.h"', [], None),
     ("desktop-app/compositionroot.cpp", '#include "ui/uiloader.h"', [], None),
     ("service/store/rosterstore.cpp", '#include "../storeservice.h"', ["service/storeservice.h"], None),
     ("cmd/command.cpp", '#include "message.pb.h"', [], None),
@@ -52,7 +63,26 @@ AREA_CASES = [
     ("service/store/whatsappstore.cpp", '#include "service/messenger/whatsappservice.h"',
      ["service/messenger/whatsappservice.h"], None),
     ("desktop-app/compositionroot.cpp", '#include "ui/fax/faxcontroller.h"', ["ui/fax/faxcontroller.h"], None),
-    ("ui/uiloader.cpp", '#include "ui/fax/faxcontroller.h"', ["ui/fax/faxcontroller.h"], None),
+    # A layer's root is a floor below its areas: a root file's include of an
+    # area of its layer counts, by any spelling, and so does its include of
+    # another area's private file; its own layer's root, the shared folders
+    # and the other layers' public headers do not.
+    ("ui/uiloader.cpp", '#include "ui/fax/faxcontroller.h"', ["ui/fax/faxcontroller.h"],
+     "root file ui/uiloader.cpp includes ui/fax/faxcontroller.h of area ui/fax"),
+    ("ui/textconverter.cpp", '#include "text/emojitables.h"', ["ui/text/emojitables.h"],
+     "root file ui/textconverter.cpp includes ui/text/emojitables.h of area ui/text"),
+    ("service/eventservice.h", '#include "service/chat/chatservice.h"', ["service/chat/chatservice.h"],
+     "root file service/eventservice.h includes service/chat/chatservice.h of area service/chat"),
+    ("ui/uiloader.cpp", '#include "service/contacts/contactservice_p.h"', ["service/contacts/contactservice_p.h"],
+     "root file ui/uiloader.cpp includes service/contacts/contactservice_p.h of area service/contacts"),
+    ("ui/uiloader.cpp", '#include "service/chat/chatservice.h"', ["service/chat/chatservice.h"], None),
+    ("service/eventservice.cpp", '#include "service/store/rosterstore.h"', ["service/store/rosterstore.h"], None),
+    ("service/eventservice.cpp", '#include "service/connectionservice.h"', ["service/connectionservice.h"], None),
+    ("data/rosteruser.h", '#include "util/crypto.h"', ["util/crypto.h"], None),
+    # The files declared above their layer's areas.
+    ("ui/qmltypes.cpp", '#include "ui/journal/journalcontroller.h"', ["ui/journal/journalcontroller.h"], None),
+    ("ui/clientcontroller.h", '#include "ui/chat/chatcontroller.h"', ["ui/chat/chatcontroller.h"], None),
+    ("data/account.cpp", '#include "data/chat/conversation.h"', ["data/chat/conversation.h"], None),
 ]
 
 
@@ -116,34 +146,60 @@ class CheckLayers(unittest.TestCase):
                              ["util/dispatcher.cpp:2", "util/dispatcher.cpp:3", "service/ipcservice.cpp:1"])
 
     def test_two_areas_of_one_layer_that_include_each_other_fail(self):
-        # (the tree's includes, pairs named, exit code)
+        # (the tree's includes, pairs named, exit code, includes between
+        # areas listed)
         cases = [
             ({"data/call/phonecall.cpp": "data/journal/label.h", "data/journal/journalentry.cpp": "data/call/chain.h"},
-             ["areas data/call and data/journal include each other"], 1),
+             ["areas data/call and data/journal include each other"], 1, 2),
             ({"service/auth/login.cpp": "service/connection/machine.h",
               "service/connection/machine.cpp": "service/auth/oauth.h",
               "service/journal/notes.cpp": "service/messenger/view.h",
               "service/messenger/sender.cpp": "service/journal/journal.h"},
              ["areas service/auth and service/connection include each other",
-              "areas service/journal and service/messenger include each other"], 1),
+              "areas service/journal and service/messenger include each other"], 1, 4),
             # One direction is a report only.
             ({"service/connection/machine.cpp": "service/auth/oauth.h",
-              "service/connection/transport.cpp": "service/auth/proxy.h"}, [], 0),
+              "service/connection/transport.cpp": "service/auth/proxy.h"}, [], 0, 2),
             # Between layers it is no pair: the ui area's include of a
             # service area's private header is reported, the service
             # area includes nothing of the ui layer's area.
             ({"ui/journal/controller.cpp": "service/contacts/contacts_p.h",
-              "service/contacts/contacts.cpp": "service/journal/journal.h"}, [], 0),
+              "service/contacts/contacts.cpp": "service/journal/journal.h"}, [], 0, 2),
+            # A root file that includes an area which includes the root
+            # file's header back: the area's include is no include between
+            # areas, the pair fails all the same, whichever of the root
+            # file's files the area names.
+            ({"service/eventservice.cpp": "service/chat/chatservice.h",
+              "service/chat/chatservice.cpp": "service/eventservice.h"},
+             ["root file service/eventservice and area service/chat include each other"], 1, 1),
+            ({"service/eventservice.h": "service/chat/chatoutbox.h",
+              "service/chat/groupservice.cpp": "service/eventservice.h",
+              "service/filetransferservice.cpp": "service/chat/chatservice.h",
+              "service/chat/chatservice.h": "service/filetransferservice.h"},
+             ["root file service/eventservice and area service/chat include each other",
+              "root file service/filetransferservice and area service/chat include each other"], 1, 2),
+            # The area uses another root file than the one that includes it:
+            # no pair; nor are two root files that use each other.
+            ({"service/eventservice.cpp": "service/chat/chatservice.h",
+              "service/chat/chatservice.cpp": "service/connectionservice.h"}, [], 0, 1),
+            ({"service/eventservice.cpp": "service/connectionservice.h",
+              "service/connectionservice.cpp": "service/eventservice.h"}, [], 0, 0),
+            # A file declared above its layer's areas is in no pair.
+            ({"data/account.cpp": "data/chat/conversation.h", "data/chat/conversation.cpp": "data/account.h"},
+             [], 0, 0),
         ]
-        for includes, pairs, code in cases:
+        for includes, pairs, code, listed in cases:
             with self.subTest(includes=includes), tempfile.TemporaryDirectory() as root:
-                for including, header in includes.items():
+                for header in includes.values():
                     write(root, header)
-                    write(root, including, f'#include "{header}"\n')
+                for including, header in includes.items():
+                    os.makedirs(os.path.dirname(os.path.join(root, including)), exist_ok=True)
+                    with open(os.path.join(root, including), "a", encoding="utf-8") as f:
+                        f.write(f'#include "{header}"\n')
                 got_code, out = run(root)
                 self.assertEqual(got_code, code, out)
                 self.assertEqual([o for o in out if "include each other" in o], pairs)
-                self.assertEqual(len([o for o in out if " includes " in o]), len(includes))
+                self.assertEqual(len([o for o in out if " includes " in o]), listed, out)
 
     def test_more_includes_between_areas_than_the_limit_fail(self):
         with tempfile.TemporaryDirectory() as root:

@@ -3,8 +3,8 @@
 #include <QLoggingCategory>
 
 #include "platform/pulseaudiodiscovery.h"
-#include "service/audio/deviceservice.h"
 #include "service/registry.h"
+#include "softphone/deviceservice.h"
 #include "ui/toastcontroller.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcPulseDiscovery)

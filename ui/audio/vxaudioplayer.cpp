@@ -5,10 +5,10 @@
 #include "data/account.h"
 #include "data/call/phonecalllist.h"
 #include "data/environment.h"
-#include "service/audio/deviceservice.h"
 #include "service/filetransferservice.h"
 #include "service/registry.h"
 #include "service/toastservice.h"
+#include "softphone/deviceservice.h"
 #include "softphone/kxsoftphone.h"
 #include "ui/audio/qtaudioplayer.h"
 

@@ -10,6 +10,7 @@
 #include "clientfixture.h"
 #include "data/call/phonecalllist.h"
 #include "data/telephony/devicelist.h"
+#include "desktop-app/clientnotificationareas.h"
 #include "message.pb.h"
 #include "platform/notifications/linuxnotification.h"
 #include "proto/timestamps.h"
@@ -22,7 +23,6 @@
 #include "ui/calls/phonecalllistcontroller.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/clientcontroller.h"
-#include "ui/clientnotificationareas.h"
 #include "ui/contacts/rostercontroller.h"
 #include "ui/desktop/systemtraycontroller.h"
 #include "ui/fax/pdfwatchercontroller.h"
@@ -117,7 +117,7 @@ private slots:
             addHeadless<ui::RosterController>(120);
             addHeadless<ui::PhonecallListController>(100);
             addHeadless<ui::PDFWatcherController>(100);
-            add(new ui::ClientNotificationAreas(), 85);
+            add(new ClientNotificationAreas(), 85);
             add(new ui::NotificationController(), 100);
             add(new ui::LinuxNotificationController(), 90);
         }));

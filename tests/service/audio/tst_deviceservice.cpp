@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "service/audio/deviceservice.h"
+#include "softphone/deviceservice.h"
 #include "softphone/testsipstack.h"
 #include "softphonefixture.h"
 

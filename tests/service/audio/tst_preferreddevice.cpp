@@ -7,7 +7,7 @@
 #include "cmd/location/locationlist.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "data/telephony/devicelist.h"
-#include "service/audio/deviceservice.h"
+#include "softphone/deviceservice.h"
 
 using data::Account;
 using vx::proto::message::ClientMessage;

@@ -645,8 +645,21 @@ private slots:
     {
         goOffline();
         QSignalSpy finished(m_service, &service::ChatService::finishedOfflineMessageTransmission);
-        connect(m_service, &service::ChatService::finishedOfflineMessageTransmission, this,
-                [this] { m_log << QStringLiteral("finished"); });
+        // The event stream asks for the events again once everything
+        // written offline is sent: the server's log has the texts now.
+        QObject watch;
+        int eventRequests = 0;
+        int eventRequestsAtFinish = -1;
+        connect(&m_client.server, &vxtest::TestServer::messageReceived, &watch,
+                [&eventRequests](const ClientMessage &msg) {
+                    if (msg.msg_case() == ClientMessage::kGetEventsRequest)
+                        ++eventRequests;
+                });
+        connect(m_service, &service::ChatService::finishedOfflineMessageTransmission, &watch,
+                [this, &eventRequests, &eventRequestsAtFinish] {
+                    m_log << QStringLiteral("finished");
+                    eventRequestsAtFinish = eventRequests;
+                });
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         m_service->sendMessage(Maria, QStringLiteral("first"));
         m_service->sendMessage(Maria, QStringLiteral("second"));
@@ -677,13 +690,13 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("finished")), 10000);
         QCOMPARE(m_log.indexOf(QStringLiteral("finished")), 6);
+        QTRY_VERIFY_WITH_TIMEOUT(eventRequests > eventRequestsAtFinish, 10000);
         const QStringList confirmed = rows(QStringLiteral("content IN ('first', 'second')"));
         QCOMPARE(confirmed.size(), 2);
         for (const QString &row : confirmed) {
             QVERIFY(row.startsWith(QLatin1String("events/event-")));
             QCOMPARE(row.section(QLatin1Char('|'), 1, 1), QStringLiteral("0"));
         }
-        disconnect(m_service, &service::ChatService::finishedOfflineMessageTransmission, this, nullptr);
     }
 
     void queuedRowsSurviveAResynchronisation()

@@ -18,7 +18,7 @@
 #include "data/resource.h"
 #include "data/rosterlist.h"
 #include "message.pb.h"
-#include "service/connection/abstractconnectiontransport.h"
+#include "service/abstractconnectiontransport.h"
 #include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
 #include "util/abstractdispatcher.h"

@@ -9,7 +9,7 @@
 
 #include "data/account.h"
 #include "message.pb.h"
-#include "service/connection/abstractconnectiontransport.h"
+#include "service/abstractconnectiontransport.h"
 #include "service/connectionservice.h"
 #include "service/registry.h"
 #include "service/toastservice.h"

@@ -17,6 +17,7 @@
 #include "data/call/phonecalllist.h"
 #include "data/rosterlist.h"
 #include "data/telephony/devicelist.h"
+#include "desktop-app/clientnotificationareas.h"
 #include "event.pb.h"
 #include "message.pb.h"
 #include "proto/timestamps.h"
@@ -33,7 +34,6 @@
 #include "ui/calls/phonecalllistcontroller.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/clientcontroller.h"
-#include "ui/clientnotificationareas.h"
 #include "ui/contacts/rostercontroller.h"
 #include "ui/desktop/systemtraycontroller.h"
 #include "ui/fax/pdfwatchercontroller.h"
@@ -146,7 +146,7 @@ public:
             addHeadless<ui::RosterController>(120);
             addHeadless<ui::PhonecallListController>(100);
             addHeadless<ui::PDFWatcherController>(100);
-            add(new ui::ClientNotificationAreas(), 85);
+            add(new ClientNotificationAreas(), 85);
             controller = add(new ui::NotificationController(), 100);
         });
         if (!started) {

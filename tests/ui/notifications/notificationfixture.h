@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "../uifixture.h"
+#include "desktop-app/clientnotificationareas.h"
 #include "service/calls/phonecallservice.h"
 #include "service/connection/websocketconnectiontransport.h"
 #include "service/connectionservice.h"
@@ -21,7 +22,6 @@
 #include "ui/audio/desktopaudiocontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
 #include "ui/chat/chatcontroller.h"
-#include "ui/clientnotificationareas.h"
 #include "ui/desktop/systemtraycontroller.h"
 #include "ui/fax/faxcontroller.h"
 #include "ui/fax/pdfwatchercontroller.h"
@@ -59,7 +59,7 @@ public:
         ui.add(static_cast<::ui::PhonecallListController *>(new Headless<::ui::PhonecallListController>()), 100);
         ui.add(static_cast<::ui::ChatController *>(new Headless<::ui::ChatController>()), 100);
         ui.add(new ::ui::SystemTrayController(), 100);
-        ui.add(new ::ui::ClientNotificationAreas(), 85);
+        ui.add(new ClientNotificationAreas(), 85);
         controller = ui.add(new ::ui::NotificationController(), 100);
     }
 

@@ -23,6 +23,7 @@
 #include "data/phonestate.h"
 #include "data/rosterlist.h"
 #include "data/rosteruser.h"
+#include "desktop-app/clientnotificationareas.h"
 #include "platform/notifications/linuxmessagenotifications.h"
 #include "service/calls/phonecallservice.h"
 #include "service/connectionservice.h"
@@ -32,7 +33,6 @@
 #include "ui/audio/desktopaudiocontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
 #include "ui/chat/chatcontroller.h"
-#include "ui/clientnotificationareas.h"
 #include "ui/desktop/systemtraycontroller.h"
 #include "ui/fax/pdfwatchercontroller.h"
 #include "ui/journal/journalcontroller.h"
@@ -150,7 +150,7 @@ private slots:
                 static_cast<ui::PhonecallListController *>(new vxtest::Headless<ui::PhonecallListController>()), 100);
         m_fixture->addLate(static_cast<ui::PDFWatcherController *>(new vxtest::Headless<ui::PDFWatcherController>()),
                            100);
-        m_fixture->addLate(new ui::ClientNotificationAreas(), 85);
+        m_fixture->addLate(new ClientNotificationAreas(), 85);
         m_fixture->addLate(new ui::NotificationController(), 100);
         m_fixture->addLate(new ui::LinuxNotificationController(), 90);
         QVERIFY(windows()->nativeAvailable());

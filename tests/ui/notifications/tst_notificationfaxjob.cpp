@@ -4,12 +4,12 @@
 #include "../../support/headless.h"
 #include "../fax/faxdocuments.h"
 #include "../fax/faxfixture.h"
+#include "desktop-app/clientnotificationareas.h"
 #include "service/calls/phonecallservice.h"
 #include "service/contacts/contactservice.h"
 #include "service/journal/journalservice.h"
 #include "service/messenger/whatsappservice.h"
 #include "ui/audio/desktopaudiocontroller.h"
-#include "ui/clientnotificationareas.h"
 #include "ui/fax/ghostscriptworker.h"
 #include "ui/fax/pdfwatchercontroller.h"
 #include "ui/mainformcontroller.h"
@@ -71,7 +71,7 @@ private slots:
             add(static_cast<service::WhatsappService *>(new Headless<service::WhatsappService>()), 100);
             add(static_cast<ui::WhatsappController *>(new Headless<ui::WhatsappController>()), 100);
             add(static_cast<ui::DesktopAudioController *>(new Headless<ui::DesktopAudioController>()), 100);
-            add(new ui::ClientNotificationAreas(), 85);
+            add(new ClientNotificationAreas(), 85);
             m_controller = new ui::NotificationController();
             add(m_controller, 110);
         }));

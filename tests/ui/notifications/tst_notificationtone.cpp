@@ -7,6 +7,7 @@
 #include "../audioclient.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
+#include "desktop-app/clientnotificationareas.h"
 #include "pulsedaemon.h"
 #include "service/calls/phonecallservice.h"
 #include "service/journal/journalservice.h"
@@ -16,7 +17,6 @@
 #include "ui/audio/desktopaudiocontroller.h"
 #include "ui/calls/phonecalllistcontroller.h"
 #include "ui/chat/chatcontroller.h"
-#include "ui/clientnotificationareas.h"
 #include "ui/desktop/systemtraycontroller.h"
 #include "ui/fax/faxcontroller.h"
 #include "ui/fax/pdfwatchercontroller.h"
@@ -70,7 +70,7 @@ private slots:
         ui.addLate(static_cast<ui::PhonecallListController *>(new Headless<ui::PhonecallListController>()), 100);
         ui.addLate(static_cast<ui::ChatController *>(new Headless<ui::ChatController>()), 100);
         ui.addLate(new ui::SystemTrayController(), 100);
-        ui.addLate(new ui::ClientNotificationAreas(), 85);
+        ui.addLate(new ClientNotificationAreas(), 85);
         m_controller = ui.addLate(new ui::NotificationController(), 100);
         QVERIFY(m_controller->isActive());
 

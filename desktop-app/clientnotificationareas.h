@@ -2,12 +2,12 @@
 
 #include "ui/notificationareas.h"
 
-namespace ui {
-
 // The client's areas as the notifications see them: each request goes to
 // the controller of its area, looked up in the registry when it is made.
-// Registered beside the notification controllers, before them.
-class ClientNotificationAreas : public NotificationAreas
+// Registered beside the notification controllers, before them. It names the
+// controllers of every area of the ui layer, so it is built here, with the
+// program's composition, and not at that layer's root.
+class ClientNotificationAreas : public ui::NotificationAreas
 {
     Q_OBJECT
 public:
@@ -28,5 +28,3 @@ public:
     void selectDoorbell(const QString &name) override;
     void openDoorbellVideo(const QString &name, const QString &url) override;
 };
-
-} // namespace ui

@@ -1,4 +1,4 @@
-#include "service/contacts/ownaccountactions.h"
+#include "service/ownaccountactions.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -14,7 +14,7 @@
 #include "data/resource.h"
 #include "message.pb.h"
 #include "service/connectionservice.h"
-#include "service/contacts/initialsavatar.h"
+#include "service/initialsavatar.h"
 #include "service/iqdispatcher.h"
 #include "service/servermessagedispatcher.h"
 #include "service/toastservice.h"

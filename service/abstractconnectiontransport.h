@@ -13,6 +13,9 @@
 namespace data {
 class Account;
 }
+namespace vx::proto::api {
+class RuntimeAppInfo;
+}
 namespace service {
 
 class Registry;
@@ -35,6 +38,14 @@ public:
     // Info-level filters of the protocol log.
     bool shouldLogClientMessage(const vx::proto::message::ClientMessage &msg) const;
     bool shouldLogServerMessage(const vx::proto::message::ServerMessage &msg) const;
+
+    // A request without a line in the protocol log, for the log service's
+    // own records; empty when it was not sent, as from a carrier without
+    // that gate.
+    virtual QString sendRequestUnlogged(vx::proto::message::ClientMessage &msg);
+    // What the server is told of the running program, owned by the caller;
+    // null from a carrier that has nothing to tell.
+    virtual vx::proto::api::RuntimeAppInfo *createRuntimeAppInfo();
 
 public slots:
     virtual QString sendRequest(vx::proto::message::ClientMessage &msg) = 0;

@@ -1,4 +1,4 @@
-#include "service/connection/abstractconnectiontransport.h"
+#include "service/abstractconnectiontransport.h"
 
 #include "data/account.h"
 #include "service/registry.h"
@@ -46,6 +46,16 @@ bool AbstractConnectionTransport::shouldLogServerMessage(const ServerMessage &ms
     default:
         return true;
     }
+}
+
+QString AbstractConnectionTransport::sendRequestUnlogged(ClientMessage &)
+{
+    return QString();
+}
+
+vx::proto::api::RuntimeAppInfo *AbstractConnectionTransport::createRuntimeAppInfo()
+{
+    return nullptr;
 }
 
 void AbstractConnectionTransport::setup() {}

@@ -6,7 +6,6 @@
 #include <QLoggingCategory>
 #include <QtTest>
 
-#include "../desktop/extrasfixture.h"
 #include "api.pb.h"
 #include "base.pb.h"
 #include "cmd/base/failure.h"
@@ -19,9 +18,10 @@
 #include "data/phonestate.h"
 #include "data/telephony/devicelist.h"
 #include "data/telephony/locationlist.h"
-#include "service/contacts/initialsavatar.h"
-#include "service/contacts/ownaccountactions.h"
+#include "desktop/extrasfixture.h"
 #include "service/desktop/thinclientservice.h"
+#include "service/initialsavatar.h"
+#include "service/ownaccountactions.h"
 #include "session.pb.h"
 #include "user.pb.h"
 #include "util/abstractdispatcher.h"

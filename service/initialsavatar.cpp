@@ -1,4 +1,4 @@
-#include "service/contacts/initialsavatar.h"
+#include "service/initialsavatar.h"
 
 #include <QBuffer>
 #include <QColor>

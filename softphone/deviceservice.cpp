@@ -1,4 +1,4 @@
-#include "deviceservice.h"
+#include "softphone/deviceservice.h"
 
 #include <QLoggingCategory>
 #include <QMediaDevices>

@@ -1,4 +1,4 @@
-#include "ui/clientnotificationareas.h"
+#include "desktop-app/clientnotificationareas.h"
 
 #include "data/messenger/whatsappentry.h"
 #include "service/registry.h"
@@ -14,8 +14,6 @@
 #include "ui/video/mediastreamcontroller.h"
 #include "ui/video/videoformcontroller.h"
 
-namespace ui {
-
 ClientNotificationAreas::ClientNotificationAreas()
 {
     setObjectName(QStringLiteral("ClientNotificationAreas"));
@@ -25,64 +23,62 @@ ClientNotificationAreas::~ClientNotificationAreas() = default;
 
 void ClientNotificationAreas::initialize()
 {
-    const auto watcher = registry()->get<PDFWatcherController>();
-    connect(watcher.data(), &PDFWatcherController::newPdfFaxJob, this, &NotificationAreas::newPdfFaxJob);
-    NotificationAreas::initialize();
+    const auto watcher = registry()->get<ui::PDFWatcherController>();
+    connect(watcher.data(), &ui::PDFWatcherController::newPdfFaxJob, this, &ui::NotificationAreas::newPdfFaxJob);
+    ui::NotificationAreas::initialize();
 }
 
 void ClientNotificationAreas::playNotificationSound()
 {
-    registry()->get<DesktopAudioController>()->playNotificationSound();
+    registry()->get<ui::DesktopAudioController>()->playNotificationSound();
 }
 
 bool ClientNotificationAreas::isSharingScreen() const
 {
-    return registry()->get<mediastream::MediaStreamController>()->screenStream() != nullptr;
+    return registry()->get<ui::mediastream::MediaStreamController>()->screenStream() != nullptr;
 }
 
 bool ClientNotificationAreas::showsMessengerConversation(const QString &number) const
 {
-    const auto messenger = registry()->get<WhatsappController>();
+    const auto messenger = registry()->get<ui::WhatsappController>();
     const data::WhatsappEntryPtr selected = messenger->selectedEntry();
     return selected && messenger->isDetailsShown() && selected->number() == number && messenger->autoScroll();
 }
 
 void ClientNotificationAreas::openMainLayout()
 {
-    registry()->get<SystemTrayController>()->openMainLayout();
+    registry()->get<ui::SystemTrayController>()->openMainLayout();
 }
 
 void ClientNotificationAreas::showUnreadMessages()
 {
     openMainLayout();
-    const auto roster = registry()->get<RosterController>();
+    const auto roster = registry()->get<ui::RosterController>();
     roster->rosterProxyModel()->setFilter(QString());
     roster->setSelectedPredicate(QStringLiteral("messages:unread"));
 }
 
 void ClientNotificationAreas::openConversation(const QString &name)
 {
-    registry()->get<ChatController>()->openConversation(name, -1);
+    registry()->get<ui::ChatController>()->openConversation(name, -1);
 }
 
 void ClientNotificationAreas::selectMessengerEntry(const QString &name)
 {
-    registry()->get<WhatsappController>()->selectEntry(name);
+    registry()->get<ui::WhatsappController>()->selectEntry(name);
 }
 
 void ClientNotificationAreas::openJournalDetails(const QString &name)
 {
-    registry()->get<JournalController>()->doOpenDetails(name, QStringLiteral("JournalDetailsView"), false);
+    registry()->get<ui::JournalController>()->doOpenDetails(name, QStringLiteral("JournalDetailsView"), false);
 }
 
 void ClientNotificationAreas::selectDoorbell(const QString &name)
 {
-    registry()->get<PhonecallListController>()->setSelectedDoorbell(name);
+    registry()->get<ui::PhonecallListController>()->setSelectedDoorbell(name);
 }
 
 void ClientNotificationAreas::openDoorbellVideo(const QString &name, const QString &url)
 {
-    registry()->get<VideoFormController>()->openDoorbellVideo(name, url);
+    registry()->get<ui::VideoFormController>()->openDoorbellVideo(name, url);
 }
-
-} // namespace ui
