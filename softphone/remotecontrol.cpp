@@ -154,16 +154,11 @@ void RemoteControl::onDial(const vx::cmd::base::Dial &command)
         return;
     bool dialled = false;
     if (isForThisDevice(command.device())) {
-        // A dial of this client made its call already; one from elsewhere
-        // gets its call here.
-        const bool hasTemporary = !m_phonecallService->temporaryCall().isNull();
         // The INVITE leaves on the SIP thread while the call's views are
-        // built here.
+        // built here: the call of this client's own dial, or a new one for a
+        // dial made elsewhere.
         dialled = !m_softphone->dial(command.target(), SipHeaders()).isNull();
-        if (!hasTemporary)
-            m_phonecallService->addPhonecall(
-                    m_phonecallService->createOutboundTemporaryCall(command.target(), command.device()));
-        m_phonecallService->showPendingDial();
+        m_phonecallService->showSoftphoneDial(command.target(), command.device());
     }
     if (!dialled) {
         qCCritical(lcRemoteControl).noquote().nospace()

@@ -146,6 +146,13 @@ void PhonecallService::showPendingDial()
         addPhonecall(call);
 }
 
+void PhonecallService::showSoftphoneDial(const QString &number, const QString &device)
+{
+    if (!temporaryCall())
+        addPhonecall(createOutboundTemporaryCall(number, device));
+    showPendingDial();
+}
+
 PhonecallPtr PhonecallService::strongCall(Phonecall *phonecall) const
 {
     if (!phonecall)
@@ -577,6 +584,8 @@ bool PhonecallService::dialChecked(const QString &number, const QString &deviceN
         toast(tr("Can not dial own phone number"), QString());
         return false;
     }
+    if (dialRefused())
+        return false;
 
     auto dial = QSharedPointer<vx::cmd::base::Dial>::create();
     dial->setDevice(deviceName.isEmpty() ? account()->devices()->selectedDeviceIdentifier() : deviceName);
@@ -646,6 +655,8 @@ void PhonecallService::dialViaSettings(const QString &viaSettings, const QString
         toast(tr("Can not start group call during active call"), QStringLiteral("noGroupCallDuringActiveCall"));
         return;
     }
+    if (dialRefused())
+        return;
     auto dial = QSharedPointer<vx::cmd::base::Dial>::create();
     dial->setViasetting(viaSettings);
     dial->setDevice(account()->devices()->selectedDeviceIdentifier());
@@ -739,18 +750,23 @@ PhonecallPtr PhonecallService::createTemporaryCall(const QString &number, const 
     return call;
 }
 
-void PhonecallService::onSendDial(QSharedPointer<vx::cmd::base::Dial> dial, PhonecallPtr temporaryCall)
+bool PhonecallService::dialRefused()
 {
     if (account()->devices()->isSelectedDeviceGsmOnly()) {
         toast(tr("Dial failed because you don't have a phone"), QString());
         m_pendingDialParticipant.clear();
-        return;
+        return true;
     }
     if (account()->calls()->hasGroupCall()) {
         toast(tr("Current call is a group call, can not create a new phonecall!"), QStringLiteral("groupCallActive"));
         m_pendingDialParticipant.clear();
-        return;
+        return true;
     }
+    return false;
+}
+
+void PhonecallService::onSendDial(QSharedPointer<vx::cmd::base::Dial> dial, PhonecallPtr temporaryCall)
+{
     auto *dispatcher = new IQDispatcher(m_connectionService, m_connectionService.data());
     dispatcher->addListener<vx::cmd::base::Success>();
     // The answer may come late, after this dial's call has ended (a hangup

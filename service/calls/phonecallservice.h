@@ -47,9 +47,6 @@ public:
     // listed: the caller adds it.
     data::call::PhonecallPtr createTemporaryCall(const QString &number, const QString &device, bool internal,
                                                  const data::ContactPtr &participant, bool outbound, bool fromPush);
-    // The temporary call of an outbound dial to number on device, named
-    // after the roster's entry of the number.
-    data::call::PhonecallPtr createOutboundTemporaryCall(const QString &number, const QString &device);
     // The one temporary call (every dial path refuses while it exists), or
     // none.
     data::call::PhonecallPtr temporaryCall() const;
@@ -61,9 +58,11 @@ public:
     // built) once the softphone has dialled, so that the INVITE leaves
     // first, and at the latest PendingDialShowMs after the request left.
     bool hasPendingDial() const;
-    // Lists the dial's call now, if it still waits.
-    void showPendingDial();
     static constexpr int PendingDialShowMs = 16;
+    // The softphone has dialled number on device at the server's command:
+    // lists the dial's call now, the temporary call of this client's own
+    // dial or, for a dial made elsewhere, a new one.
+    void showSoftphoneDial(const QString &number, const QString &device);
     // The first listed call whose channel on its preferred device is channel.
     data::call::PhonecallPtr findCallByChannel(const QString &channel) const;
 
@@ -118,6 +117,16 @@ public slots:
 private:
     // Whether the dial got as far as its temporary call.
     bool dialChecked(const QString &number, const QString &deviceName, const QString &forceSetPrefix);
+    // The refusals of every dial before its temporary call is made: the
+    // selected device is a mobile phone only, or a group call runs. Tells
+    // the user why.
+    bool dialRefused();
+    // The temporary call of an outbound dial to number on device, named
+    // after the roster's entry of the number.
+    data::call::PhonecallPtr createOutboundTemporaryCall(const QString &number, const QString &device);
+    // Lists the dial's call now, if it still waits; the one place that
+    // releases it.
+    void showPendingDial();
     void dialRosterUser(const QSharedPointer<data::RosterUser> &user);
     // A colleague's call met before the contact list named its party by
     // number only: the listed entry of that number takes its place.

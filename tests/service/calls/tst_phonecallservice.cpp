@@ -221,6 +221,45 @@ private:
         return calls()->phonecallById(id);
     }
 
+    // The state a dial refusal meets.
+    void prepareDialRefusal(const QString &setup)
+    {
+        if (setup == QLatin1String("temporary")) {
+            service()->dial(QStringLiteral("200"));
+        } else if (setup == QLatin1String("busy")) {
+            QVERIFY(inbound(40, QStringLiteral("busy")));
+        } else if (setup == QLatin1String("video")) {
+            QVERIFY(inbound(40, QStringLiteral("busy")));
+            service()->onStreamAdded(data::ui::MediaStream::create(
+                    vx::proto::rtc::Media(), QStringLiteral("parent"), QStringLiteral("phonecalls/phonecall-40/media"),
+                    QStringLiteral("users/user-1"), data::ui::MediaStream::PublishCamera, account()));
+            QVERIFY(calls()->phonecallById(40)->mediaCameraAvailable());
+        } else if (setup == QLatin1String("system")) {
+            Ev ev{40, QStringLiteral("busy")};
+            ev.sourceName = QStringLiteral("System call");
+            push(ev);
+            QVERIFY(calls()->phonecallById(40)->isSystemCall());
+        } else if (setup == QLatin1String("two")) {
+            calls()->setCallWaitingEnabled(true);
+            QVERIFY(inbound(40, QStringLiteral("busy")));
+            QVERIFY(inbound(41, QStringLiteral("hold"), QStringLiteral("SIP/desk-41")));
+        } else if (setup == QLatin1String("group")) {
+            account()->roster()->addItem(data::Group::createShared(QStringLiteral("groups/group-6"), account()));
+            service()->dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.group.extension"),
+                                       QStringLiteral("groups/group-6"));
+            Ev ev{42, QStringLiteral("hold")};
+            ev.outbound = true;
+            ev.internal = true;
+            ev.target = QStringLiteral("*42#6");
+            push(ev);
+            QVERIFY(calls()->phonecallById(42)->isGroupCall());
+        } else if (setup == QLatin1String("ringing")) {
+            QVERIFY(inbound(40, QStringLiteral("ringing")));
+        } else if (setup == QLatin1String("gsm")) {
+            account()->devices()->selectDevice(QStringLiteral("mobile"));
+        }
+    }
+
 private slots:
     // The routes of the test server: a team's and a trunk.
     static QList<vx::proto::call::OutboundRoute> serverRoutes()
@@ -611,55 +650,62 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QString, toast);
         QFETCH(QString, tag);
-        if (setup == QLatin1String("temporary")) {
-            service()->dial(QStringLiteral("200"));
-        } else if (setup == QLatin1String("busy")) {
-            QVERIFY(inbound(40, QStringLiteral("busy")));
-        } else if (setup == QLatin1String("video")) {
-            QVERIFY(inbound(40, QStringLiteral("busy")));
-            service()->onStreamAdded(data::ui::MediaStream::create(
-                    vx::proto::rtc::Media(), QStringLiteral("parent"), QStringLiteral("phonecalls/phonecall-40/media"),
-                    QStringLiteral("users/user-1"), data::ui::MediaStream::PublishCamera, account()));
-            QVERIFY(calls()->phonecallById(40)->mediaCameraAvailable());
-        } else if (setup == QLatin1String("system")) {
-            Ev ev{40, QStringLiteral("busy")};
-            ev.sourceName = QStringLiteral("System call");
-            push(ev);
-            QVERIFY(calls()->phonecallById(40)->isSystemCall());
-        } else if (setup == QLatin1String("two")) {
-            calls()->setCallWaitingEnabled(true);
-            QVERIFY(inbound(40, QStringLiteral("busy")));
-            QVERIFY(inbound(41, QStringLiteral("hold"), QStringLiteral("SIP/desk-41")));
-        } else if (setup == QLatin1String("group")) {
-            account()->roster()->addItem(data::Group::createShared(QStringLiteral("groups/group-6"), account()));
-            service()->dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.group.extension"),
-                                       QStringLiteral("groups/group-6"));
-            Ev ev{42, QStringLiteral("hold")};
-            ev.outbound = true;
-            ev.internal = true;
-            ev.target = QStringLiteral("*42#6");
-            push(ev);
-            QVERIFY(calls()->phonecallById(42)->isGroupCall());
-        } else if (setup == QLatin1String("ringing")) {
-            QVERIFY(inbound(40, QStringLiteral("ringing")));
-        } else if (setup == QLatin1String("gsm")) {
-            account()->devices()->selectDevice(QStringLiteral("mobile"));
-        }
+        prepareDialRefusal(setup);
         roundTrip();
         m_client.server.clearReceived();
         const int callsBefore = calls()->callsCount();
+        const PhonecallPtr temporaryBefore = service()->temporaryCall();
         const int logged = vxtest::CapturedLog::count(QStringLiteral("A dial is already in progress"));
         m_toasts.clear();
+        // A refused dial makes no temporary call, not even for a moment.
+        QSignalSpy created(service(), &service::PhonecallService::tempCallCreated);
         service()->dial(number);
         roundTrip();
         QCOMPARE(sent(ClientMessage::kDial).size(), 0);
         QCOMPARE(calls()->callsCount(), callsBefore);
+        QCOMPARE(created.count(), 0);
+        QCOMPARE(service()->temporaryCall(), temporaryBefore);
         if (toast.isEmpty()) {
             QVERIFY(m_toasts.isEmpty());
             QCOMPARE(vxtest::CapturedLog::count(QStringLiteral("A dial is already in progress")), logged + 1);
         } else {
             QCOMPARE(m_toasts, (QList<QStringList>{{toast, tag}}));
         }
+    }
+
+    // A dial through the server's dial settings meets the same two
+    // refusals, before its temporary call is made.
+    void viaSettingsDialRefusals_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("GSM only") << "gsm"
+                                  << "Dial failed because you don't have a phone"
+                                  << "";
+        QTest::newRow("group call") << "group"
+                                    << "Current call is a group call, can not create a new phonecall!"
+                                    << "groupCallActive";
+    }
+
+    void viaSettingsDialRefusals()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, toast);
+        QFETCH(QString, tag);
+        prepareDialRefusal(setup);
+        roundTrip();
+        m_client.server.clearReceived();
+        const int callsBefore = calls()->callsCount();
+        m_toasts.clear();
+        QSignalSpy created(service(), &service::PhonecallService::tempCallCreated);
+        service()->dialViaSettings(QStringLiteral("sys.asterisk.dialplan.global.voicemail"));
+        roundTrip();
+        QCOMPARE(sent(ClientMessage::kDial).size(), 0);
+        QCOMPARE(calls()->callsCount(), callsBefore);
+        QCOMPARE(created.count(), 0);
+        QVERIFY(!service()->temporaryCall());
+        QCOMPARE(m_toasts, (QList<QStringList>{{toast, tag}}));
     }
 
     void dialFrames_data()
