@@ -20,7 +20,7 @@
 #include "ui/notificationareas.h"
 #include "ui/notifications/notificationcallbacks.h"
 #include "ui/notifications/notificationcontroller.h"
-#include "ui/notifications/notificationevents.h"
+#include "ui/notifications/notificationrules.h"
 
 namespace ui {
 
@@ -112,10 +112,10 @@ void AbstractNotificationController::deactivate()
 
 void AbstractNotificationController::onActiveCallChanged() {}
 
-NotificationEvents AbstractNotificationController::events() const
+NotificationRules AbstractNotificationController::rules() const
 {
-    return NotificationEvents(*registry()->get<NotificationController>(), areas(), account(),
-                              registry()->get<MainFormController>().data());
+    return NotificationRules(*registry()->get<NotificationController>(), areas(), account(),
+                             registry()->get<MainFormController>().data());
 }
 
 QSharedPointer<data::Group>

@@ -23,7 +23,7 @@ namespace ui {
 
 class NotificationAreas;
 class NotificationCallbacks;
-class NotificationEvents;
+class NotificationRules;
 
 // Base of the two notification controllers. While a controller is active the
 // account's models and services are wired to its notification slots; exactly
@@ -86,7 +86,7 @@ protected:
     NotificationAreas *areas() const { return m_areas.data(); }
     // Which events become notifications now, by the settings of the
     // window controller; both controllers ask it.
-    NotificationEvents events() const;
+    NotificationRules rules() const;
 
     // Connections of the active state; subclasses append theirs in their
     // activate and lose them in the base deactivate.

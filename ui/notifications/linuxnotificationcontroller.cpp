@@ -22,7 +22,7 @@
 #include "ui/notificationareas.h"
 #include "ui/notifications/linuxpdfjobnotification.h"
 #include "ui/notifications/notificationcontroller.h"
-#include "ui/notifications/notificationevents.h"
+#include "ui/notifications/notificationrules.h"
 #include "ui/uiloader.h"
 #include "util/fileutil.h"
 
@@ -265,7 +265,7 @@ void LinuxNotificationController::closeChatNotifications(const QString &particip
 
 void LinuxNotificationController::onNewChatMessage(data::ChatMessagePtr msg, bool isActive)
 {
-    if (!events().showsChatMessage(msg, isActive))
+    if (!rules().showsChatMessage(msg, isActive))
         return;
     if (m_notificationController->messagetoneEnabled())
         areas()->playNotificationSound();
@@ -296,7 +296,7 @@ void LinuxNotificationController::onNewChatMessage(data::ChatMessagePtr msg, boo
 
 void LinuxNotificationController::onNewChatMessages(int messages, int chats)
 {
-    if (!events().isEnabled(NotificationEvents::ChatSummary))
+    if (!rules().isEnabled(NotificationRules::ChatSummary))
         return;
     if (m_notificationController->messagetoneEnabled())
         areas()->playNotificationSound();
@@ -314,16 +314,16 @@ void LinuxNotificationController::onNewChatMessages(int messages, int chats)
 
 void LinuxNotificationController::onWhatsappMessage(data::WhatsappEntryPtr entry)
 {
-    const NotificationEvents events = this->events();
-    if (!events.concernsUser(entry))
+    const NotificationRules rules = this->rules();
+    if (!rules.concernsUser(entry))
         return;
     // Held back like the windows: outside text must not appear on a shared
     // screen, and the tone would announce it.
-    if (events.isHeldBack(NotificationEvents::MessengerMessage))
+    if (rules.isHeldBack(NotificationRules::MessengerMessage))
         return;
     if (m_notificationController->messagetoneEnabled())
         areas()->playNotificationSound();
-    if (!events.isEnabled(NotificationEvents::MessengerMessage) || !m_iconDirectory)
+    if (!rules.isEnabled(NotificationRules::MessengerMessage) || !m_iconDirectory)
         return;
     alertMainWindow();
     auto notification = QSharedPointer<LinuxWhatsappNotification>::create(m_iconDirectory->path(), account(), entry);
@@ -346,7 +346,7 @@ void LinuxNotificationController::onWhatsappMessages(QList<data::WhatsappEntryPt
 
 void LinuxNotificationController::onNewPdfFaxJob(ui::PDFFaxJobPtr job)
 {
-    if (!job || !events().showsFaxJob() || !m_iconDirectory)
+    if (!job || !rules().showsFaxJob() || !m_iconDirectory)
         return;
     auto notification = QSharedPointer<LinuxPdfJobNotification>::create(m_iconDirectory->path(), job);
     showNotification(notification);

@@ -26,7 +26,7 @@
 #include "ui/notifications/linuxnotificationcontroller.h"
 #include "ui/notifications/notificationcallbacks.h"
 #include "ui/notifications/notificationcontroller.h"
-#include "ui/notifications/notificationevents.h"
+#include "ui/notifications/notificationrules.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcLinuxNotificationController)
 
@@ -136,7 +136,7 @@ void LinuxNotificationController::showCallNotification(const PhonecallPtr &call)
     if (call->inConference())
         return;
     // The user's choice holds here as for the windows.
-    if (!events().isEnabled(NotificationEvents::Call)
+    if (!rules().isEnabled(NotificationRules::Call)
         || (m_notificationController->callNotificationIndex() == NotificationController::DuringRingingOnly
             && call->state() != Phonecall::Ringing))
         return;
@@ -174,7 +174,7 @@ void LinuxNotificationController::onActiveCallChanged()
         m_waitingCallWatched = true;
         watchCall(waiting);
     }
-    if (!events().isEnabled(NotificationEvents::Call) || count == 0 || !current) {
+    if (!rules().isEnabled(NotificationRules::Call) || count == 0 || !current) {
         if (!current && !waiting)
             closeCallNotifications();
         return;
@@ -190,7 +190,7 @@ void LinuxNotificationController::onActiveCallChanged()
 void LinuxNotificationController::onNewConferenceCall()
 {
     const PhonecallPtr current = account()->calls()->activeCallOnDevice(QString());
-    if (!current || !m_iconDirectory || !events().isEnabled(NotificationEvents::ConferenceCall))
+    if (!current || !m_iconDirectory || !rules().isEnabled(NotificationRules::ConferenceCall))
         return;
     if (!copyThemeIcons({QStringLiteral("material_call"), QStringLiteral("material_call_end")}, 64)) {
         qCWarning(lcLinuxNotificationController) << "Can't display call notification, moving resource files failed";
@@ -205,7 +205,7 @@ void LinuxNotificationController::onNewConferenceCall()
 
 void LinuxNotificationController::onJournalEntryAdded(data::JournalEntryPtr entry, bool newEntry)
 {
-    if (!m_iconDirectory || !events().showsMissedCall(entry, newEntry))
+    if (!m_iconDirectory || !rules().showsMissedCall(entry, newEntry))
         return;
     const bool voicemail = entry->voicemailEntry() != nullptr;
     const bool team = entry->isTeamJournalEntry();
@@ -244,7 +244,7 @@ void LinuxNotificationController::onJournalEntryAdded(data::JournalEntryPtr entr
 
 void LinuxNotificationController::onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> entry)
 {
-    if (!entry || !m_iconDirectory || !events().isShown(NotificationEvents::Pickup))
+    if (!entry || !m_iconDirectory || !rules().isShown(NotificationRules::Pickup))
         return;
     copyThemeIcon(LinuxNotification::PlaceholderIcon, 64);
     const data::ContactPtr caller = entry->source();
@@ -292,7 +292,7 @@ void LinuxNotificationController::showCallback(const data::RosterUserPtr &user)
 
 void LinuxNotificationController::onGroupCallStarted(vx::proto::rtc::GroupCallStartedEvent msg)
 {
-    if (!events().isEnabled(NotificationEvents::GroupCall) || !m_iconDirectory)
+    if (!rules().isEnabled(NotificationRules::GroupCall) || !m_iconDirectory)
         return;
     QString path;
     const data::GroupPtr group = groupOfStartedCall(msg, &path);

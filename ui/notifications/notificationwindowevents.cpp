@@ -26,7 +26,7 @@
 #include "ui/notificationareas.h"
 #include "ui/notifications/notificationcallbacks.h"
 #include "ui/notifications/notificationcontroller.h"
-#include "ui/notifications/notificationevents.h"
+#include "ui/notifications/notificationrules.h"
 #include "ui/uiloader.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcNotificationController)
@@ -53,7 +53,7 @@ void NotificationController::onNewChatMessage(data::ChatMessagePtr msg, bool isA
 {
     if (m_messagetoneEnabled)
         playTone();
-    if (!events().showsChatMessage(msg, isActive))
+    if (!rules().showsChatMessage(msg, isActive))
         return;
     alertMainWindow();
     const QVariantMap properties{
@@ -67,7 +67,7 @@ void NotificationController::onNewChatMessage(data::ChatMessagePtr msg, bool isA
 
 void NotificationController::onNewChatMessages(int messages, int chats)
 {
-    if (!events().isEnabled(NotificationEvents::ChatSummary))
+    if (!rules().isEnabled(NotificationRules::ChatSummary))
         return;
     alertMainWindow();
     const QVariantMap properties{
@@ -98,7 +98,7 @@ void NotificationController::onOpenConversation(const QString &target)
 
 void NotificationController::onNewPhonecall(data::call::PhonecallPtr phonecall)
 {
-    if (!phonecall || !events().isEnabled(NotificationEvents::Call))
+    if (!phonecall || !rules().isEnabled(NotificationRules::Call))
         return;
     if (phonecall->state() == data::call::Phonecall::Busy && m_callNotificationIndex == DuringRingingOnly)
         return;
@@ -144,7 +144,7 @@ void NotificationController::onNewPhonecall(data::call::PhonecallPtr phonecall)
 void NotificationController::onNewConferenceCall()
 {
     m_conferenceCallIds.clear();
-    if (!events().isEnabled(NotificationEvents::ConferenceCall))
+    if (!rules().isEnabled(NotificationRules::ConferenceCall))
         return;
     const auto loader = registry()->get<UILoader>();
     for (QObject *window : std::as_const(m_windows)) {
@@ -184,7 +184,7 @@ void NotificationController::onJournalEntryAdded(data::JournalEntryPtr journalEn
                 QStringLiteral("disabledDevices"), 10000);
         return;
     }
-    if (!events().showsMissedCall(journalEntry, newEntry))
+    if (!rules().showsMissedCall(journalEntry, newEntry))
         return;
 
     bool updated = false;
@@ -210,7 +210,7 @@ void NotificationController::onJournalEntryAdded(data::JournalEntryPtr journalEn
 
 void NotificationController::onNewPickupEntry(QSharedPointer<data::pickup::PickupEntry> newEntry)
 {
-    if (!newEntry || !events().isShown(NotificationEvents::Pickup))
+    if (!newEntry || !rules().isShown(NotificationRules::Pickup))
         return;
     const QString id = newEntry->eventId();
     connect(newEntry.data(), &QObject::destroyed, this, [this, id] { closeNotificationById(id); });
@@ -240,7 +240,7 @@ void NotificationController::showCallback(const data::RosterUserPtr &user)
 
 void NotificationController::onGroupCallStarted(vx::proto::rtc::GroupCallStartedEvent msg)
 {
-    if (!events().isEnabled(NotificationEvents::GroupCall))
+    if (!rules().isEnabled(NotificationRules::GroupCall))
         return;
     QString path;
     const data::GroupPtr group = groupOfStartedCall(msg, &path);
@@ -287,8 +287,8 @@ void NotificationController::onWhatsappMessages(QList<data::WhatsappEntryPtr> en
 
 void NotificationController::onWhatsappMessage(data::WhatsappEntryPtr entry)
 {
-    const NotificationEvents events = this->events();
-    if (!events.concernsUser(entry) || !events.isShown(NotificationEvents::MessengerMessage))
+    const NotificationRules rules = this->rules();
+    if (!rules.concernsUser(entry) || !rules.isShown(NotificationRules::MessengerMessage))
         return;
     alertMainWindow();
     if (m_messagetoneEnabled)
@@ -300,7 +300,7 @@ void NotificationController::onWhatsappMessage(data::WhatsappEntryPtr entry)
 
 void NotificationController::onNewPdfFaxJob(ui::PDFFaxJobPtr job)
 {
-    if (!job || !events().showsFaxJob())
+    if (!job || !rules().showsFaxJob())
         return;
     openNotification(QStringLiteral("view/mainContent/fax/PdfJobNotification.qml"),
                      {{QStringLiteral("pdfFaxJob"), QVariant::fromValue(job.data())},

@@ -7,13 +7,13 @@
 #include "data/chat/group.h"
 #include "notificationfixture.h"
 #include "ui/mainformcontroller.h"
-#include "ui/notifications/notificationevents.h"
+#include "ui/notifications/notificationrules.h"
 
-using Event = ui::NotificationEvents::Event;
+using Event = ui::NotificationRules::Event;
 
 // The one table both notification controllers ask: which setting turns
 // each event off, and which events a running group call holds back.
-class TstNotificationEvents : public QObject
+class TstNotificationRules : public QObject
 {
     Q_OBJECT
 
@@ -21,11 +21,11 @@ class TstNotificationEvents : public QObject
     vxtest::NotificationFixture *m_fixture = nullptr;
     ui::NotificationController *m_settings = nullptr;
 
-    ui::NotificationEvents events() const
+    ui::NotificationRules rules() const
     {
-        return ui::NotificationEvents(*m_settings,
-                                      m_fixture->ui.registry->implementation<ui::NotificationAreas>().data(),
-                                      m_fixture->account(), m_fixture->ui.get<ui::MainFormController>().data());
+        return ui::NotificationRules(*m_settings,
+                                     m_fixture->ui.registry->implementation<ui::NotificationAreas>().data(),
+                                     m_fixture->account(), m_fixture->ui.get<ui::MainFormController>().data());
     }
 
 private slots:
@@ -67,10 +67,10 @@ private slots:
         QFETCH(QVariant, off);
         const QByteArray name = setting.toLatin1();
         const QVariant on = m_settings->property(name.constData());
-        QVERIFY(events().isEnabled(Event(event)));
+        QVERIFY(rules().isEnabled(Event(event)));
         QVERIFY(m_settings->setProperty(name.constData(), off));
         const auto restore = qScopeGuard([this, name, on] { m_settings->setProperty(name.constData(), on); });
-        QVERIFY(!events().isEnabled(Event(event)));
+        QVERIFY(!rules().isEnabled(Event(event)));
     }
 
     void aGroupCallHoldsBackWhatOthersWouldSee_data()
@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(int, event);
         QFETCH(bool, heldBack);
-        QVERIFY(!events().isHeldBack(Event(event)));
+        QVERIFY(!rules().isHeldBack(Event(event)));
         auto call = data::call::PhonecallPtr::create();
         call->setId(4343);
         call->setParticipant(data::Group::createShared(QStringLiteral("groups/group-1"), m_fixture->account()));
@@ -101,13 +101,13 @@ private slots:
             m_settings->setNotificationsSuppressedGroup(true);
             m_fixture->account()->calls()->remove(call->id());
         });
-        QCOMPARE(events().isHeldBack(Event(event)), heldBack);
-        QCOMPARE(events().isShown(Event(event)), !heldBack);
+        QCOMPARE(rules().isHeldBack(Event(event)), heldBack);
+        QCOMPARE(rules().isShown(Event(event)), !heldBack);
         // The user may let everything through during group calls.
         m_settings->setNotificationsSuppressedGroup(false);
-        QVERIFY(!events().isHeldBack(Event(event)));
+        QVERIFY(!rules().isHeldBack(Event(event)));
     }
 };
 
-QTEST_MAIN(TstNotificationEvents)
-#include "tst_notificationevents.moc"
+QTEST_MAIN(TstNotificationRules)
+#include "tst_notificationrules.moc"

@@ -21,7 +21,7 @@ class NotificationController;
 // controller's "notificationsSuppressed..." settings ask); the rules on
 // the event itself are the functions below the table. The settings are
 // read from the window controller at the moment of the question.
-class NotificationEvents
+class NotificationRules
 {
 public:
     enum Event {
@@ -36,8 +36,8 @@ public:
         FaxJob,
     };
 
-    NotificationEvents(const NotificationController &settings, const NotificationAreas *areas,
-                       const data::Account *account, const MainFormController *mainForm);
+    NotificationRules(const NotificationController &settings, const NotificationAreas *areas,
+                      const data::Account *account, const MainFormController *mainForm);
 
     // The user's setting lets the event through.
     bool isEnabled(Event event) const;

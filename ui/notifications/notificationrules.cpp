@@ -1,4 +1,4 @@
-#include "ui/notifications/notificationevents.h"
+#include "ui/notifications/notificationrules.h"
 
 #include <iterator>
 
@@ -16,7 +16,7 @@ using Missed = NotificationController::MissedCallNotificationType;
 
 struct Row
 {
-    NotificationEvents::Event event;
+    NotificationRules::Event event;
     // The setting that lets the event through; null: none does.
     bool (*enabled)(const Settings &settings);
     // Held back during a group call or while the user shares the screen.
@@ -24,24 +24,24 @@ struct Row
 };
 
 constexpr Row kRows[] = {
-        {NotificationEvents::ChatMessage, [](const Settings &s) { return s.messagesEnabled(); }, true},
-        {NotificationEvents::ChatSummary, [](const Settings &s) { return s.messagesEnabled(); }, false},
-        {NotificationEvents::Call, [](const Settings &s) { return s.callNotificationIndex() != Settings::Off; }, false},
-        {NotificationEvents::ConferenceCall,
+        {NotificationRules::ChatMessage, [](const Settings &s) { return s.messagesEnabled(); }, true},
+        {NotificationRules::ChatSummary, [](const Settings &s) { return s.messagesEnabled(); }, false},
+        {NotificationRules::Call, [](const Settings &s) { return s.callNotificationIndex() != Settings::Off; }, false},
+        {NotificationRules::ConferenceCall,
          [](const Settings &s) {
              return s.callNotificationIndex() != Settings::DuringRingingOnly
                     && s.callNotificationIndex() != Settings::Off;
          },
          false},
-        {NotificationEvents::MissedCall,
+        {NotificationRules::MissedCall,
          [](const Settings &s) { return Missed(s.missedCallNotificationIndex()) != Missed::Off; }, true},
-        {NotificationEvents::Pickup, [](const Settings &s) { return s.pickupNotificationEnabled(); }, true},
-        {NotificationEvents::GroupCall, [](const Settings &s) { return s.groupCallNotificationEnabled(); }, false},
-        {NotificationEvents::MessengerMessage, [](const Settings &s) { return s.whatsappNotificationEnabled(); }, true},
-        {NotificationEvents::FaxJob, nullptr, false},
+        {NotificationRules::Pickup, [](const Settings &s) { return s.pickupNotificationEnabled(); }, true},
+        {NotificationRules::GroupCall, [](const Settings &s) { return s.groupCallNotificationEnabled(); }, false},
+        {NotificationRules::MessengerMessage, [](const Settings &s) { return s.whatsappNotificationEnabled(); }, true},
+        {NotificationRules::FaxJob, nullptr, false},
 };
 
-const Row &rowOf(NotificationEvents::Event event)
+const Row &rowOf(NotificationRules::Event event)
 {
     for (const Row &row : kRows) {
         if (row.event == event)
@@ -51,28 +51,28 @@ const Row &rowOf(NotificationEvents::Event event)
 }
 } // namespace
 
-NotificationEvents::NotificationEvents(const NotificationController &settings, const NotificationAreas *areas,
-                                       const data::Account *account, const MainFormController *mainForm)
+NotificationRules::NotificationRules(const NotificationController &settings, const NotificationAreas *areas,
+                                     const data::Account *account, const MainFormController *mainForm)
     : m_settings(settings), m_areas(areas), m_account(account), m_mainForm(mainForm)
 {}
 
-bool NotificationEvents::isEnabled(Event event) const
+bool NotificationRules::isEnabled(Event event) const
 {
     const Row &row = rowOf(event);
     return !row.enabled || row.enabled(m_settings);
 }
 
-bool NotificationEvents::isHeldBack(Event event) const
+bool NotificationRules::isHeldBack(Event event) const
 {
     return rowOf(event).heldBack && m_settings.isSuppressed();
 }
 
-bool NotificationEvents::showsChatMessage(const data::ChatMessagePtr &message, bool conversationActive) const
+bool NotificationRules::showsChatMessage(const data::ChatMessagePtr &message, bool conversationActive) const
 {
     return message && !conversationActive && isShown(ChatMessage);
 }
 
-bool NotificationEvents::showsMissedCall(const data::JournalEntryPtr &entry, bool newEntry) const
+bool NotificationRules::showsMissedCall(const data::JournalEntryPtr &entry, bool newEntry) const
 {
     if (!entry || !newEntry || !isShown(MissedCall))
         return false;
@@ -83,7 +83,7 @@ bool NotificationEvents::showsMissedCall(const data::JournalEntryPtr &entry, boo
     return !(team && setting == Missed::DirectCallsOnly) && !(!team && setting == Missed::TeamCallsOnly);
 }
 
-bool NotificationEvents::concernsUser(const data::WhatsappEntryPtr &entry) const
+bool NotificationRules::concernsUser(const data::WhatsappEntryPtr &entry) const
 {
     if (!entry || entry->displayName().isEmpty())
         return false;
@@ -92,7 +92,7 @@ bool NotificationEvents::concernsUser(const data::WhatsappEntryPtr &entry) const
     return data::resource::canonicalPath(entry->source()) != m_account->name();
 }
 
-bool NotificationEvents::showsFaxJob() const
+bool NotificationRules::showsFaxJob() const
 {
     return isShown(FaxJob) && !(m_mainForm && m_mainForm->mainFormActive());
 }
