@@ -367,13 +367,20 @@ void FileTransferService::downloadUrl(const QUrl &url, const QString &fileName, 
         }
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, download] { writeArrived(reply, *download); });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this, stall, eventId](qint64 received, qint64 total) {
-        stall->start();
-        // Without a known total there is no fraction to show.
-        if (total <= 0)
-            return;
-        emit fileAssetTransferProgressChanged(eventId, float(qBound(0.0, double(received) / double(total), 1.0)));
-    });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this, stall, eventId, download](qint64 received, qint64 total) {
+                // A failure aborts the reply from its readyRead, which ends the
+                // download at once; the progress of the piece that failed comes
+                // after that and must not show the ended download as running.
+                if (download->failed)
+                    return;
+                stall->start();
+                // Without a known total there is no fraction to show.
+                if (total <= 0)
+                    return;
+                emit fileAssetTransferProgressChanged(eventId,
+                                                      float(qBound(0.0, double(received) / double(total), 1.0)));
+            });
     connect(reply, &QNetworkReply::finished, this, [this, reply, download] {
         saveDownload(reply, *download);
         endDownload(download->eventId);
