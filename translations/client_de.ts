@@ -7976,6 +7976,10 @@ PIN: %4</translation>
         <source>Can&apos;t send emoji reaction</source>
         <translation>Emoji-Reaktion kann nicht gesendet werden</translation>
     </message>
+    <message>
+        <source>Message text is too long, max %1 characters!</source>
+        <translation>Der Nachrichtentext ist zu lang, höchstens %1 Zeichen!</translation>
+    </message>
 </context>
 <context>
     <name>service::ContactService</name>
@@ -8392,6 +8396,10 @@ PIN: %4</translation>
     <message>
         <source>Unknown message type: &apos;%1&apos;</source>
         <translation>Unbekannter Nachrichtentyp: „%1“</translation>
+    </message>
+    <message>
+        <source>Note text is too long, max %1 characters!</source>
+        <translation>Der Notiztext ist zu lang, höchstens %1 Zeichen!</translation>
     </message>
 </context>
 <context>
@@ -9018,6 +9026,10 @@ PIN: %4</translation>
         <source>Unable to open link: %1</source>
         <translation>Link konnte nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>Could not open phonebook entry. %1</source>
+        <translation>Telefonbucheintrag konnte nicht geöffnet werden. %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::NotificationController</name>
@@ -9058,6 +9070,14 @@ PIN: %4</translation>
     <message>
         <source>You don&apos;t have permission to read files from %1</source>
         <translation>Sie haben keine Berechtigung, Dateien aus %1 zu lesen</translation>
+    </message>
+    <message>
+        <source>PDF-s from %1 are not sent as fax: other users can write to this directory. Please select a directory that only you can write to.</source>
+        <translation>PDFs aus %1 werden nicht als Fax gesendet: Andere Benutzer können in diesen Ordner schreiben. Bitte wählen Sie einen Ordner, in den nur Sie schreiben können.</translation>
+    </message>
+    <message>
+        <source>%1 is not sent as fax: it belongs to another user.</source>
+        <translation>%1 wird nicht als Fax gesendet: Die Datei gehört einem anderen Benutzer.</translation>
     </message>
 </context>
 <context>

@@ -7976,6 +7976,10 @@ PIN: %4</translation>
         <source>Can&apos;t send emoji reaction</source>
         <translation>Can&apos;t send emoji reaction</translation>
     </message>
+    <message>
+        <source>Message text is too long, max %1 characters!</source>
+        <translation>Message text is too long, max %1 characters!</translation>
+    </message>
 </context>
 <context>
     <name>service::ContactService</name>
@@ -8392,6 +8396,10 @@ PIN: %4</translation>
     <message>
         <source>Unknown message type: &apos;%1&apos;</source>
         <translation>Unknown message type: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Note text is too long, max %1 characters!</source>
+        <translation>Note text is too long, max %1 characters!</translation>
     </message>
 </context>
 <context>
@@ -9018,6 +9026,10 @@ PIN: %4</translation>
         <source>Unable to open link: %1</source>
         <translation>Unable to open link: %1</translation>
     </message>
+    <message>
+        <source>Could not open phonebook entry. %1</source>
+        <translation>Could not open phonebook entry. %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::NotificationController</name>
@@ -9058,6 +9070,14 @@ PIN: %4</translation>
     <message>
         <source>You don&apos;t have permission to read files from %1</source>
         <translation>You don&apos;t have permission to read files from %1</translation>
+    </message>
+    <message>
+        <source>PDF-s from %1 are not sent as fax: other users can write to this directory. Please select a directory that only you can write to.</source>
+        <translation>PDF-s from %1 are not sent as fax: other users can write to this directory. Please select a directory that only you can write to.</translation>
+    </message>
+    <message>
+        <source>%1 is not sent as fax: it belongs to another user.</source>
+        <translation>%1 is not sent as fax: it belongs to another user.</translation>
     </message>
 </context>
 <context>

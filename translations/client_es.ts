@@ -7976,6 +7976,10 @@ PIN: %4</translation>
         <source>Can&apos;t send emoji reaction</source>
         <translation>No se puede enviar la reacción con emoji</translation>
     </message>
+    <message>
+        <source>Message text is too long, max %1 characters!</source>
+        <translation>El mensaje es demasiado largo, ¡máximo %1 caracteres!</translation>
+    </message>
 </context>
 <context>
     <name>service::ContactService</name>
@@ -8392,6 +8396,10 @@ PIN: %4</translation>
     <message>
         <source>Unknown message type: &apos;%1&apos;</source>
         <translation>Tipo de mensaje desconocido: «%1»</translation>
+    </message>
+    <message>
+        <source>Note text is too long, max %1 characters!</source>
+        <translation>El texto de la nota es demasiado largo, ¡máximo %1 caracteres!</translation>
     </message>
 </context>
 <context>
@@ -9018,6 +9026,10 @@ PIN: %4</translation>
         <source>Unable to open link: %1</source>
         <translation>No se pudo abrir el enlace: %1</translation>
     </message>
+    <message>
+        <source>Could not open phonebook entry. %1</source>
+        <translation>No se pudo abrir la entrada de la agenda. %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::NotificationController</name>
@@ -9058,6 +9070,14 @@ PIN: %4</translation>
     <message>
         <source>You don&apos;t have permission to read files from %1</source>
         <translation>No tiene permiso para leer archivos de %1</translation>
+    </message>
+    <message>
+        <source>PDF-s from %1 are not sent as fax: other users can write to this directory. Please select a directory that only you can write to.</source>
+        <translation>Los PDF de %1 no se envían como fax: otros usuarios pueden escribir en esta carpeta. Seleccione una carpeta en la que solo usted pueda escribir.</translation>
+    </message>
+    <message>
+        <source>%1 is not sent as fax: it belongs to another user.</source>
+        <translation>%1 no se envía como fax: pertenece a otro usuario.</translation>
     </message>
 </context>
 <context>

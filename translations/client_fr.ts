@@ -7976,6 +7976,10 @@ PIN : %4</translation>
         <source>Can&apos;t send emoji reaction</source>
         <translation>Impossible d&apos;envoyer la réaction emoji</translation>
     </message>
+    <message>
+        <source>Message text is too long, max %1 characters!</source>
+        <translation>Le message est trop long, %1 caractères maximum !</translation>
+    </message>
 </context>
 <context>
     <name>service::ContactService</name>
@@ -8392,6 +8396,10 @@ PIN : %4</translation>
     <message>
         <source>Unknown message type: &apos;%1&apos;</source>
         <translation>Type de message inconnu : « %1 »</translation>
+    </message>
+    <message>
+        <source>Note text is too long, max %1 characters!</source>
+        <translation>Le texte de la note est trop long, %1 caractères maximum !</translation>
     </message>
 </context>
 <context>
@@ -9018,6 +9026,10 @@ PIN : %4</translation>
         <source>Unable to open link: %1</source>
         <translation>Impossible d&apos;ouvrir le lien : %1</translation>
     </message>
+    <message>
+        <source>Could not open phonebook entry. %1</source>
+        <translation>Impossible d&apos;ouvrir l&apos;entrée de l&apos;annuaire. %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::NotificationController</name>
@@ -9058,6 +9070,14 @@ PIN : %4</translation>
     <message>
         <source>You don&apos;t have permission to read files from %1</source>
         <translation>Vous n&apos;avez pas l&apos;autorisation de lire les fichiers de %1</translation>
+    </message>
+    <message>
+        <source>PDF-s from %1 are not sent as fax: other users can write to this directory. Please select a directory that only you can write to.</source>
+        <translation>Les PDF de %1 ne sont pas envoyés par fax : d&apos;autres utilisateurs peuvent écrire dans ce dossier. Veuillez choisir un dossier dans lequel vous seul pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>%1 is not sent as fax: it belongs to another user.</source>
+        <translation>%1 n&apos;est pas envoyé par fax : il appartient à un autre utilisateur.</translation>
     </message>
 </context>
 <context>

@@ -7976,6 +7976,10 @@ PIN: %4</translation>
         <source>Can&apos;t send emoji reaction</source>
         <translation>Impossibile inviare la reazione emoji</translation>
     </message>
+    <message>
+        <source>Message text is too long, max %1 characters!</source>
+        <translation>Il testo del messaggio è troppo lungo, massimo %1 caratteri!</translation>
+    </message>
 </context>
 <context>
     <name>service::ContactService</name>
@@ -8392,6 +8396,10 @@ PIN: %4</translation>
     <message>
         <source>Unknown message type: &apos;%1&apos;</source>
         <translation>Tipo di messaggio sconosciuto: «%1»</translation>
+    </message>
+    <message>
+        <source>Note text is too long, max %1 characters!</source>
+        <translation>Il testo della nota è troppo lungo, massimo %1 caratteri!</translation>
     </message>
 </context>
 <context>
@@ -9018,6 +9026,10 @@ PIN: %4</translation>
         <source>Unable to open link: %1</source>
         <translation>Impossibile aprire il link: %1</translation>
     </message>
+    <message>
+        <source>Could not open phonebook entry. %1</source>
+        <translation>Impossibile aprire la voce della rubrica. %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::NotificationController</name>
@@ -9058,6 +9070,14 @@ PIN: %4</translation>
     <message>
         <source>You don&apos;t have permission to read files from %1</source>
         <translation>Non hai l&apos;autorizzazione per leggere i file da %1</translation>
+    </message>
+    <message>
+        <source>PDF-s from %1 are not sent as fax: other users can write to this directory. Please select a directory that only you can write to.</source>
+        <translation>I PDF di %1 non vengono inviati come fax: altri utenti possono scrivere in questa cartella. Seleziona una cartella in cui solo tu puoi scrivere.</translation>
+    </message>
+    <message>
+        <source>%1 is not sent as fax: it belongs to another user.</source>
+        <translation>%1 non viene inviato come fax: appartiene a un altro utente.</translation>
     </message>
 </context>
 <context>
