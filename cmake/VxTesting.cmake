@@ -1,7 +1,7 @@
 # vx_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>]
 #             [TIMEOUT <s>] [LABELS <labels...>] [NO_OFFSCREEN] [BUSY]
 #             [REAL_TIME] [COMMAND_PREFIX <cmd...>] [SYSTEM_TRUST]
-#             [PIECES <function>:<tag>...])
+#             [PIECES <function>:<tag>...] [CASES <tag>=<path>...])
 #
 # Builds a Qt Test executable and registers it with CTest. Every test process
 # gets its own private XDG_RUNTIME_DIR (mode 0700, see vx_test_folder) and no
@@ -28,6 +28,14 @@
 # side: <name>_<tag> runs the one row <tag> of the test function (Qt Test's
 # "<function>:<tag>" argument), each in its own process with the settings of
 # the whole.
+#
+# CASES runs a Qt Quick Test runner once per folder or file of QML test
+# cases: <name>_<tag> runs the cases under <path>, each in its own process
+# with the settings of the whole. One runner thus serves the view tests of
+# several areas, each kept in its area's folder. The entry names the path in
+# VX_QML_CASES, which the runner reads (tests/view/main/tst_qml.cpp): the
+# runner's own "-input" would reach the program's command line, whose
+# settings store refuses options it does not know.
 #
 # Sanitizer builds run several times slower: their build folder raises every
 # test's time-out by this factor.
@@ -56,7 +64,7 @@ function(vx_test_code target)
 endfunction()
 
 function(vx_add_test name)
-  cmake_parse_arguments(T "NO_OFFSCREEN;BUSY;REAL_TIME;SYSTEM_TRUST" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX;PIECES" ${ARGN})
+  cmake_parse_arguments(T "NO_OFFSCREEN;BUSY;REAL_TIME;SYSTEM_TRUST" "TIMEOUT" "SOURCES;LIBS;ENV;LABELS;COMMAND_PREFIX;PIECES;CASES" ${ARGN})
   vx_combinable_test(combinable main_file ${T_SOURCES})
   if(combinable)
     vx_add_combined_test(${name} ${main_file} SOURCES ${T_SOURCES} LIBS Qt6::Test ${T_LIBS})
@@ -75,6 +83,15 @@ function(vx_add_test name)
       string(REGEX REPLACE "^[^:]*:" "" tag ${piece})
       string(MAKE_C_IDENTIFIER ${tag} tag)
       add_test(NAME ${name}_${tag} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}> ${piece})
+      list(APPEND entries ${name}_${tag})
+    endforeach()
+  elseif(T_CASES)
+    foreach(cases ${T_CASES})
+      string(REGEX REPLACE "=.*$" "" tag ${cases})
+      string(REGEX REPLACE "^[^=]*=" "" path ${cases})
+      get_filename_component(path ${path} ABSOLUTE)
+      add_test(NAME ${name}_${tag} COMMAND ${T_COMMAND_PREFIX} $<TARGET_FILE:${name}>)
+      set_property(TEST ${name}_${tag} APPEND PROPERTY ENVIRONMENT_MODIFICATION "VX_QML_CASES=set:${path}")
       list(APPEND entries ${name}_${tag})
     endforeach()
   else()
@@ -206,7 +223,7 @@ endfunction()
 # order (VX_TEST_CLASS_COST added to their seconds three, two and one times).
 set(VX_TEST_COSTS
   tst_videoapp_screen=108 tst_videoapp_media=90 tst_callviews=75 tst_sipaudio=74 tst_signin_e2e=66
-  tst_videoapp_background=62 tst_sipreachability=62 tst_rosterviews=48 tst_connection=48 tst_qml=44
+  tst_videoapp_background=62 tst_sipreachability=62 tst_rosterviews=48 tst_connection=48 tst_qml_main=40
   tst_calls_e2e=44 tst_phonebookviews=41 tst_chatservice=41 tst_languages_e2e_en_de=36 tst_sipcalls=34
   tst_journalviews=31 tst_languages_e2e_en_es_it_nl=30 tst_videoapp_start=29 tst_phonecallservice=28
   tst_chatviews=28 tst_desktopaudiocontroller=27 tst_telephonesystem=25 tst_contactservice=24

@@ -17,6 +17,13 @@
 #include "../../support/madepopup.h"
 #include "../../support/windowpicture.h"
 #include "../../ui/uifixture.h"
+#include "../calls/softphoneviews/softphonecontrollerstandin.h"
+#include "../desktop/pairdevicecontrollerstandin.h"
+#include "../fax/faxcontrollerstandin.h"
+#include "../headsets/headsetcontrollerstandin.h"
+#include "../notifications/notificationcontrollerstandin.h"
+#include "../profiles/profilecontrollerstandin.h"
+#include "../telephony/outboundrulecontrollerstandin.h"
 #include "cmd/location/locationlist.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecalllist.h"
@@ -51,346 +58,10 @@
 
 Q_LOGGING_CATEGORY(lcQmlTest, "test.Qml")
 
-// Stands in for the pairing controller: notes what the views ask of it and
-// answers when the test says so.
-class FakePairDeviceController : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString qrCode READ qrCode NOTIFY qrCodeChanged)
-    Q_PROPERTY(int lifeTime READ lifeTime NOTIFY lifeTimeChanged)
-    Q_PROPERTY(QStringList requests READ requests NOTIFY requestsChanged)
-    Q_PROPERTY(QStringList unpaired READ unpaired NOTIFY unpairedChanged)
-public:
-    QString qrCode() const { return m_qrCode; }
-    int lifeTime() const { return m_lifeTime; }
-    QStringList requests() const { return m_requests; }
-    QStringList unpaired() const { return m_unpaired; }
-
-    Q_INVOKABLE void startPairing(const QString &device, util::ui::Callback *callback)
-    {
-        m_callback = callback;
-        m_requests.append(device);
-        emit requestsChanged();
-    }
-    Q_INVOKABLE void unpairDevice(const QString &device)
-    {
-        m_unpaired.append(device);
-        emit unpairedChanged();
-    }
-
-    // The server's answer to the last request.
-    Q_INVOKABLE void answer(const QString &qrCode, int lifeTime)
-    {
-        m_qrCode = qrCode;
-        m_lifeTime = lifeTime;
-        emit qrCodeChanged();
-        emit lifeTimeChanged();
-        if (m_callback)
-            emit m_callback->success();
-    }
-    Q_INVOKABLE void fail(const QString &reason)
-    {
-        if (m_callback)
-            emit m_callback->failure(reason);
-    }
-    Q_INVOKABLE void reset()
-    {
-        m_qrCode.clear();
-        m_lifeTime = 300;
-        m_requests.clear();
-        m_unpaired.clear();
-        m_callback = nullptr;
-        emit qrCodeChanged();
-        emit lifeTimeChanged();
-        emit requestsChanged();
-        emit unpairedChanged();
-    }
-
-signals:
-    void qrCodeChanged();
-    void lifeTimeChanged();
-    void requestsChanged();
-    void unpairedChanged();
-    void pairingDone();
-
-private:
-    QString m_qrCode;
-    int m_lifeTime = 300;
-    QStringList m_requests;
-    QStringList m_unpaired;
-    QPointer<util::ui::Callback> m_callback;
-};
-
-// Stands in for the softphone controller: its registration state as the
-// test sets it, and the registration checks the views ask for.
-class FakeSoftphoneController : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool thisClientRegistered MEMBER thisClientRegistered NOTIFY sipConnectionStateChanged)
-    Q_PROPERTY(bool softphoneRegistrationErrorOccured MEMBER registrationError NOTIFY sipConnectionStateChanged)
-    Q_PROPERTY(bool sipRegistered MEMBER sipRegistered NOTIFY sipConnectionStateChanged)
-    Q_PROPERTY(int checks MEMBER checks NOTIFY checksChanged)
-    Q_PROPERTY(bool hdAudio MEMBER hdAudio NOTIFY hdAudioChanged)
-public:
-    bool thisClientRegistered = false;
-    bool hdAudio = false;
-    bool registrationError = false;
-    bool sipRegistered = false;
-    int checks = 0;
-
-    Q_INVOKABLE void checkSoftphoneRegistration()
-    {
-        ++checks;
-        emit checksChanged();
-    }
-    Q_INVOKABLE void report(bool registered, bool thisClient, bool error)
-    {
-        sipRegistered = registered;
-        thisClientRegistered = thisClient;
-        registrationError = error;
-        emit sipConnectionStateChanged(registered, thisClient);
-    }
-
-signals:
-    void sipConnectionStateChanged(bool registered, bool thisClient);
-    void checksChanged();
-    void hdAudioChanged();
-};
-
-// Stands in for a headset vendor: its name, whether its device is in use
-// and the user's choice between looking for it (Auto) and ignoring it.
-class FakeHeadsetVendor : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString vendorName MEMBER vendorName CONSTANT)
-    Q_PROPERTY(bool enabled MEMBER enabled NOTIFY enabledChanged)
-    Q_PROPERTY(int enabledState MEMBER enabledState NOTIFY enabledStateChanged)
-public:
-    explicit FakeHeadsetVendor(const QString &name) : vendorName(name) {}
-    QString vendorName;
-    bool enabled = false;
-    int enabledState = 0;
-
-signals:
-    void enabledChanged();
-    void enabledStateChanged();
-};
-
-// Stands in for the headset controller with the two vendors of Linux.
-class FakeHeadsetController : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QObject *jabra READ jabra CONSTANT)
-    Q_PROPERTY(QObject *kuando READ kuando CONSTANT)
-    Q_PROPERTY(QVariant epos READ none CONSTANT)
-    Q_PROPERTY(QVariant poly READ none CONSTANT)
-    Q_PROPERTY(QVariant yealink READ none CONSTANT)
-public:
-    QObject *jabra() { return &m_jabra; }
-    QObject *kuando() { return &m_kuando; }
-    QVariant none() const { return {}; }
-
-private:
-    FakeHeadsetVendor m_jabra{QStringLiteral("Jabra")};
-    FakeHeadsetVendor m_kuando{QStringLiteral("Kuando Busylight")};
-};
-
-// Stands in for the outbound rule controller: notes the routes the views
-// choose and how often a route list was opened.
-class FakeOutboundRuleController : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QStringList chosen MEMBER chosen NOTIFY changed)
-    Q_PROPERTY(int opened MEMBER opened NOTIFY changed)
-    Q_PROPERTY(data::OutboundRuleQmlProxy selectedRule MEMBER selectedRule NOTIFY changed)
-public:
-    QStringList chosen;
-    int opened = 0;
-    data::OutboundRuleQmlProxy selectedRule;
-
-    Q_INVOKABLE void tryToSetRoute(const QString &route)
-    {
-        chosen << route;
-        emit changed();
-    }
-    Q_INVOKABLE void dropDownOpened()
-    {
-        ++opened;
-        emit changed();
-    }
-    Q_INVOKABLE void reset()
-    {
-        chosen.clear();
-        opened = 0;
-        selectedRule = {};
-        emit changed();
-    }
-
-signals:
-    void changed();
-};
-
-// Stands in for the profile controller: notes the profiles the views switch
-// to.
-class FakeProfileController : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QStringList changes MEMBER changes NOTIFY changed)
-public:
-    QStringList changes;
-
-    Q_INVOKABLE void changeProfile(const QString &name)
-    {
-        changes << name;
-        emit changed();
-    }
-    Q_INVOKABLE void reset()
-    {
-        changes.clear();
-        emit changed();
-    }
-
-signals:
-    void changed();
-};
-
-// Stands in for the fax controller: the current job as the views edit it,
-// and the sends and cancellations they ask for.
-class FakeFaxController : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString currentFaxJobId MEMBER currentFaxJobId NOTIFY currentFaxJobIdChanged)
-    Q_PROPERTY(QString currentFaxJobNumber MEMBER currentFaxJobNumber NOTIFY currentFaxJobNumberChanged)
-    Q_PROPERTY(QString currentFaxJobName MEMBER currentFaxJobName NOTIFY currentFaxJobNameChanged)
-    Q_PROPERTY(QStringList requests MEMBER requests NOTIFY requestsChanged)
-public:
-    QString currentFaxJobId;
-    QString currentFaxJobNumber;
-    QString currentFaxJobName;
-    QStringList requests;
-
-public slots:
-    void doSendFax()
-    {
-        requests << QStringLiteral("send:%1:%2:%3").arg(currentFaxJobId, currentFaxJobNumber, currentFaxJobName);
-        emit requestsChanged();
-    }
-    void doCancelFaxJob(const QString &jobId)
-    {
-        requests << QStringLiteral("cancel:%1").arg(jobId);
-        emit requestsChanged();
-    }
-    void doSendFaxFile(const QUrl &url, const QString &number)
-    {
-        requests << QStringLiteral("file:%1:%2").arg(url.fileName(), number);
-        emit requestsChanged();
-    }
-    void reset(const QString &id, const QString &number, const QString &name)
-    {
-        requests.clear();
-        currentFaxJobId = id;
-        currentFaxJobNumber = number;
-        currentFaxJobName = name;
-        emit requestsChanged();
-        emit currentFaxJobIdChanged();
-        emit currentFaxJobNumberChanged();
-        emit currentFaxJobNameChanged();
-    }
-
-signals:
-    void currentFaxJobIdChanged();
-    void currentFaxJobNumberChanged();
-    void currentFaxJobNameChanged();
-    void requestsChanged();
-    void openFaxDialog();
-};
-
-// Stand-ins for the notification controller and the PDF watcher controller
-// in the views: the settings their pages show and edit, kept in memory, and
-// what the notification windows read of their controller. No window is
-// opened and no folder watched.
-
-class FakeNotificationController : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool nativeAvailable MEMBER nativeAvailable CONSTANT)
-    Q_PROPERTY(bool nativeEnabled MEMBER nativeEnabled NOTIFY changed)
-    Q_PROPERTY(int callNotificationIndex MEMBER callNotificationIndex NOTIFY changed)
-    Q_PROPERTY(int missedCallNotificationIndex MEMBER missedCallNotificationIndex NOTIFY changed)
-    Q_PROPERTY(bool pickupNotificationEnabled MEMBER pickupNotificationEnabled NOTIFY changed)
-    Q_PROPERTY(bool groupCallNotificationEnabled MEMBER groupCallNotificationEnabled NOTIFY changed)
-    Q_PROPERTY(bool messagesEnabled MEMBER messagesEnabled NOTIFY changed)
-    Q_PROPERTY(bool whatsappNotificationEnabled MEMBER whatsappNotificationEnabled NOTIFY changed)
-    Q_PROPERTY(int messagesDuration MEMBER messagesDuration NOTIFY changed)
-    Q_PROPERTY(int messagesCloseTimeout READ messagesCloseTimeout NOTIFY changed)
-    Q_PROPERTY(bool messagetoneEnabled MEMBER messagetoneEnabled NOTIFY changed)
-    Q_PROPERTY(bool notificationsSuppressedGroup MEMBER notificationsSuppressedGroup NOTIFY changed)
-    Q_PROPERTY(bool notificationsSuppressedScreenshare MEMBER notificationsSuppressedScreenshare NOTIFY changed)
-    Q_PROPERTY(int notificationWidth MEMBER notificationWidth CONSTANT)
-    Q_PROPERTY(int notificationHeight MEMBER notificationHeight CONSTANT)
-    Q_PROPERTY(int idleWindowFlags MEMBER windowFlags CONSTANT)
-    Q_PROPERTY(int activeWindowFlags MEMBER windowFlags CONSTANT)
-    Q_PROPERTY(QStringList closed MEMBER closed NOTIFY changed)
-public:
-    bool nativeAvailable = false;
-    bool nativeEnabled = false;
-    int callNotificationIndex = 0;
-    int missedCallNotificationIndex = 0;
-    bool pickupNotificationEnabled = true;
-    bool groupCallNotificationEnabled = true;
-    bool messagesEnabled = true;
-    bool whatsappNotificationEnabled = true;
-    int messagesDuration = 10;
-    bool messagetoneEnabled = true;
-    bool notificationsSuppressedGroup = true;
-    bool notificationsSuppressedScreenshare = true;
-    int notificationWidth = 390;
-    int notificationHeight = 270;
-    int windowFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-    QStringList closed;
-
-    int messagesCloseTimeout() const { return messagesDuration * 1000; }
-
-    Q_INVOKABLE void closeAllNotifications() {}
-    Q_INVOKABLE void closeNotificationById(const QString &id)
-    {
-        closed << id;
-        emit changed();
-    }
-    Q_INVOKABLE void onOpenConversation(const QString &) {}
-
-signals:
-    void changed();
-};
-
-class FakePDFWatcherController : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString watchedFolder MEMBER watchedFolder NOTIFY changed)
-    Q_PROPERTY(bool autoSendEnabled MEMBER autoSendEnabled NOTIFY changed)
-    Q_PROPERTY(QString ghostscriptPath MEMBER ghostscriptPath NOTIFY changed)
-    Q_PROPERTY(int autoSendTimeout MEMBER autoSendTimeout NOTIFY changed)
-    Q_PROPERTY(bool watchedFolderIsDownloads READ watchedFolderIsDownloads NOTIFY changed)
-public:
-    QString watchedFolder;
-    bool autoSendEnabled = false;
-    QString ghostscriptPath;
-    int autoSendTimeout = 60;
-
-    bool watchedFolderIsDownloads() const { return false; }
-
-    Q_INVOKABLE QString displayWatchedFolder() const { return watchedFolder; }
-    Q_INVOKABLE void doStopWatcher() {}
-    Q_INVOKABLE void startWatcher() {}
-    Q_INVOKABLE void scanForGhostscriptInstallation() {}
-    Q_INVOKABLE void testGhostscript() {}
-
-signals:
-    void changed();
-};
-
 // Runs the QML test cases of the views with the shell's controllers
-// published to the test engine, the style "vesmor" and the resources.
+// published to the test engine, the style "vesmor" and the resources. The
+// controllers that stand in for the real ones live beside the views' tests
+// of their areas; each CTest entry runs the cases of one area's folder.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -1022,6 +693,16 @@ private:
     bool m_shortcutsStarted = false;
     ui::log::LoggingController *m_loggingController = nullptr;
 };
+
+// The folder or file of cases that the CTest entry names (VX_QML_CASES, see
+// tests/view/main/CMakeLists.txt), else the one the program was built with.
+static const char *qmlCases()
+{
+    static const QByteArray cases = qgetenv("VX_QML_CASES");
+    return cases.isEmpty() ? QUICK_TEST_SOURCE_DIR : cases.constData();
+}
+#undef QUICK_TEST_SOURCE_DIR
+#define QUICK_TEST_SOURCE_DIR qmlCases()
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_qml, Setup)
 #include "tst_qml.moc"

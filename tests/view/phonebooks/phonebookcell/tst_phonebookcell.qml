@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "../../../view/vxComponents" as Components
+import "../../../../view/vxComponents" as Components
 
 Item {
     id: root

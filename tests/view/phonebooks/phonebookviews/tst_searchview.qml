@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "../../../view/mainContent/search" as Search
-import "../../../view/mainContent" as Main
+import "../../../../view/mainContent/search" as Search
+import "../../../../view/mainContent" as Main
 
 Item {
     id: root
@@ -22,7 +22,7 @@ Item {
         width: 480
         height: 900
         active: false
-        source: "../../../view/mainContent/phonebook/PhonebookDetails.qml"
+        source: "../../../../view/mainContent/phonebook/PhonebookDetails.qml"
     }
     Connections {
         target: MainFormController

@@ -17,12 +17,12 @@
 
 #include <memory>
 
-#include "../../service/connection/clientfixture.h"
-#include "../../service/connection/journalclientservices.h"
-#include "../../service/store/journaltestfixture.h"
-#include "../../support/headless.h"
-#include "../../support/officedevices.h"
-#include "../../support/toastlist.h"
+#include "../../../service/connection/clientfixture.h"
+#include "../../../service/connection/journalclientservices.h"
+#include "../../../service/store/journaltestfixture.h"
+#include "../../../support/headless.h"
+#include "../../../support/officedevices.h"
+#include "../../../support/toastlist.h"
 #include "cmd/xmppuser/userinfo.h"
 #include "contact.pb.h"
 #include "data/call/phonecall.h"

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "../../support/livetheme.js" as LiveTheme
-import "../../../view/mainContent/phonebook" as Phonebook
+import "../../../support/livetheme.js" as LiveTheme
+import "../../../../view/mainContent/phonebook" as Phonebook
 
 Item {
     id: root

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "../../../view/vxComponents"
+import "../../../../view/vxComponents"
 
 Item {
     id: root
@@ -87,7 +87,7 @@ Item {
         }
 
         function test_popupClosesOnceRegistered() {
-            const component = Qt.createComponent("../../../view/vxComponents/SipConnectionLostToastPopup.qml")
+            const component = Qt.createComponent("../../../../view/vxComponents/SipConnectionLostToastPopup.qml")
             compare(component.status, Component.Ready, component.errorString())
             const popup = createTemporaryObject(component, root)
             popup.open()
