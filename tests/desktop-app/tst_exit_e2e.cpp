@@ -123,15 +123,29 @@ class TstExitE2e : public QObject
             ::kill(pid_t(pid), SIGTERM);
     }
 
-    // Waits until the process runs the program itself: the test starts it
-    // through a shell that sets up its trust store and then execs it.
+    // Waits until the process runs the program itself and has taken over
+    // the desktop's quit signal: the test starts it through a shell that
+    // sets up its trust store and then execs it, and until the program's
+    // first line runs (while the libraries load) SIGTERM ends any process.
     static bool waitForProgram(Client &client)
     {
-        const QString exe = QStringLiteral("/proc/%1/exe").arg(client.process.processId());
+        const qint64 pid = client.process.processId();
+        const QString exe = QStringLiteral("/proc/%1/exe").arg(pid);
+        const auto catchesTerm = [pid] {
+            QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+            if (!status.open(QIODevice::ReadOnly))
+                return false;
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("SigCgt:"))
+                    return ((line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1) != 0;
+            }
+            return false;
+        };
         return QTest::qWaitFor(
                 [&] {
                     return client.process.state() == QProcess::NotRunning
-                           || QFileInfo(exe).symLinkTarget().endsWith(QLatin1String("/vesmor_Client"));
+                           || (QFileInfo(exe).symLinkTarget().endsWith(QLatin1String("/vesmor_Client"))
+                               && catchesTerm());
                 },
                 30000);
     }
@@ -209,14 +223,17 @@ private slots:
 
     // A new user starts the program and signs in through the login views
     // (the browser's sign-in, the token, the session, the first
-    // synchronisation); the end comes from the start to a few seconds after
-    // the click.
+    // synchronisation); the end comes in the program's first second or up
+    // to a few seconds after the click.
     void endDuringTheSignIn()
     {
         runPhase(QStringLiteral("sign-in"), [this](int round) {
             const Way way = randomWay(true);
             const int delay = m_random.bounded(4000);
-            const bool beforeClick = m_random.bounded(4) == 0;
+            // Every other round ends in the program's first second, while
+            // it sets itself up and opens the window.
+            const bool beforeClick = m_random.bounded(2) == 0;
+            const int startDelay = delay / 4;
             auto client = m_e2e.startClient(m_e2e.newUserDir(QStringLiteral("new-%1").arg(++m_users)),
                                             {QStringLiteral("--server"), m_e2e.signIn->host()});
             QString error;
@@ -225,7 +242,7 @@ private slots:
                 if (!waitForProgram(*client))
                     return where(QStringLiteral("sign-in"), round, way, delay)
                            + QStringLiteral(": the program did not start");
-                quitAfter(*client, Way::Signal, delay / 2);
+                quitAfter(*client, Way::Signal, startDelay);
             } else {
                 if (!m_e2e.clickSignIn(*client, &error))
                     return where(QStringLiteral("sign-in"), round, way, delay) + QStringLiteral(": no sign-in: ")
@@ -236,7 +253,7 @@ private slots:
             if (failure.isEmpty())
                 return QString();
             return where(QStringLiteral("sign-in"), round, beforeClick ? Way::Signal : way,
-                         beforeClick ? delay / 2 : delay)
+                         beforeClick ? startDelay : delay)
                    + (beforeClick ? QStringLiteral(" from the start") : QStringLiteral(" from the click"))
                    + QStringLiteral(": the program ") + failure + '\n' + QString::fromUtf8(client->tail());
         });
@@ -272,7 +289,7 @@ private slots:
     void endDuringALanguageRestart()
     {
         runPhase(QStringLiteral("language restart"), [this](int round) {
-            const int delay = m_random.bounded(4000);
+            const int delay = m_random.bounded(2500);
             const QString at = where(QStringLiteral("language restart"), round, Way::Signal, delay);
             auto client = m_e2e.startClient(m_userDir, {}, Output::OutputFile);
             if (!online(*client))
