@@ -30,13 +30,12 @@ const QString LogWriteWorker::kCreateLog = QStringLiteral(
         "timestamp INTEGER default (strftime('%s', 'now')), level INTEGER, app TEXT, pid TEXT, tid TEXT, "
         "category TEXT, message TEXT)");
 const QString LogWriteWorker::kCreateSettings = QStringLiteral("CREATE TABLE log_settings(key TEXT, value INTEGER)");
-const QString LogWriteWorker::kInsertDefaults =
-        QStringLiteral("INSERT OR IGNORE INTO log_settings(key, value) VALUES('p~lastTransmitRowid', 0), "
-                       "('se~lastTransmitRowid', 0), ('ne~lastTransmitRowid', 0), ('log~lastVacuum', 0);");
+const QString LogWriteWorker::kInsertDefaults = QStringLiteral(
+        "INSERT OR IGNORE INTO log_settings(key, value) VALUES('p~lastTransmitRowid', 0), ('se~lastTransmitRowid', 0), ('ne~lastTransmitRowid', 0), ('log~lastVacuum', 0);");
 
 namespace {
-const QString kInsert = QStringLiteral("INSERT OR IGNORE INTO log(timestamp, level, app, pid, tid, category, message) "
-                                       "VALUES (:timestamp, :level, :app, :pid, :tid, :category, :message);");
+const QString kInsert = QStringLiteral(
+        "INSERT OR IGNORE INTO log(timestamp, level, app, pid, tid, category, message) VALUES (:timestamp, :level, :app, :pid, :tid, :category, :message);");
 const QString kWriterConnection = QStringLiteral("mainLogRW");
 
 void bindRecord(QSqlQuery &query, const LogRecord &r)

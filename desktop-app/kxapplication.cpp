@@ -158,18 +158,19 @@ void KxApplication::endServices()
 void KxApplication::addCommandLineOptions(QCommandLineParser &parser)
 {
     parser.addHelpOption();
-    parser.addOption(QCommandLineOption(QStringLiteral("exec"),
-                                        QStringLiteral("Execute a command instead of starting a client instance. "
-                                                       "Example: --exec dial,*104 (Calls your own Voicemailbox)")));
+    parser.addOption(QCommandLineOption(
+            QStringLiteral("exec"),
+            QStringLiteral(
+                    "Execute a command instead of starting a client instance. Example: --exec dial,*104 (Calls your own Voicemailbox)")));
     parser.addOption(QCommandLineOption(
             QStringLiteral("noUpdate"),
             QStringLiteral("Disable automatic update. Via Environment: Set VX_NO_UPDATE to any value.")));
     parser.addOption(QCommandLineOption(QStringLiteral("forceTouchMode"),
                                         QStringLiteral("Show UI like touchscreen is enabled")));
-    parser.addOption(
-            QCommandLineOption(QStringLiteral("logcat"),
-                               QStringLiteral("Writes the entire client log to stdout. Optionally takes a path to a "
-                                              "sqlite database. If not, the default of 'current user dir' is used.")));
+    parser.addOption(QCommandLineOption(
+            QStringLiteral("logcat"),
+            QStringLiteral(
+                    "Writes the entire client log to stdout. Optionally takes a path to a sqlite database. If not, the default of 'current user dir' is used.")));
     QCommandLineOption script(
             QStringLiteral("script"),
             QStringLiteral("load QML File for scripting on Startup. Via Environment: set VX_SCRIPT to desired value"),

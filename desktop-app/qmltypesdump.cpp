@@ -262,8 +262,7 @@ int main(int argc, char *argv[])
         });
 
         QTextStream stream(&types);
-        stream << "import QtQuick.tooling 1.2\n\n// Written by vx_qmltypes from the program's registrations.\n\nModule "
-                  "{\n";
+        stream << "import QtQuick.tooling 1.2\n\n// Written by vx_qmltypes from the program's registrations.\n\nModule {\n";
         Writer writer(stream);
         for (const QMetaObject *meta : order) {
             const Export entry = module->value(meta);

@@ -697,11 +697,10 @@ bool SettingsStore::clearCacheTables()
     const auto tx = transaction();
     // What the user sent and the server has not answered yet outlives the
     // cache: it waits by roster names until the roster is rebuilt.
-    QSqlQuery keep = prepareQuery(
-            QStringLiteral("INSERT OR REPLACE INTO pendingchat(event_id, sender, receiver, content, tmstmp, type)"
-                           " SELECT c.event_id, s.name, r.name, c.content, c.tmstmp, c.type FROM chatmessage c"
-                           " JOIN roster s ON s.id = c.sender_id JOIN roster r ON r.id = c.receiver_id WHERE c.type IN "
-                           "(5, 6, 7, 10, 12)"));
+    QSqlQuery keep = prepareQuery(QStringLiteral(
+            "INSERT OR REPLACE INTO pendingchat(event_id, sender, receiver, content, tmstmp, type)"
+            " SELECT c.event_id, s.name, r.name, c.content, c.tmstmp, c.type FROM chatmessage c"
+            " JOIN roster s ON s.id = c.sender_id JOIN roster r ON r.id = c.receiver_id WHERE c.type IN (5, 6, 7, 10, 12)"));
     if (!execQuery(keep))
         return false;
     for (const char *table : tables) {

@@ -137,10 +137,11 @@ void KxSoftphone::configure()
                                                    "to any value."));
     debugLogging.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(debugLogging);
-    QCommandLineOption wavFile(QStringLiteral("callWavFile"),
-                               QStringLiteral("Set a wav file that will be played in an infinite loop during calls. "
-                                              "Via Environment: Set VX_CALLWAVFILE to desired value"),
-                               QStringLiteral("callWavFile"), QString());
+    QCommandLineOption wavFile(
+            QStringLiteral("callWavFile"),
+            QStringLiteral(
+                    "Set a wav file that will be played in an infinite loop during calls. Via Environment: Set VX_CALLWAVFILE to desired value"),
+            QStringLiteral("callWavFile"), QString());
     wavFile.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(wavFile);
 }

@@ -53,11 +53,8 @@ bool fill(QSqlDatabase &db)
         return false;
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral(
-            "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, "
-            "number, "
-            "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, "
-            "annotatable, transcriptionMode, annotations) VALUES (?, ?, ?, ?, 0, ?, ?, 0, ?, ?, '', ?, ?, ?, 0, ?, ?, "
-            "'', "
+            "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, number, "
+            "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, annotatable, transcriptionMode, annotations) VALUES (?, ?, ?, ?, 0, ?, ?, 0, ?, ?, '', ?, ?, ?, 0, ?, ?, '', "
             "?, ?, ?, ?, 0, ?)"));
     const qint64 start = 1600000000;
     for (int i = 0; i < JournalRows; ++i) {
@@ -106,8 +103,8 @@ bool fill(QSqlDatabase &db)
             return false;
     }
     QSqlQuery messenger(db);
-    messenger.prepare(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, "
-                                     "handled, wamid, content) VALUES (?, ?, 'queues/queue-1', ?, 0, ?, ?, ?, ?, ?)"));
+    messenger.prepare(QStringLiteral(
+            "INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, handled, wamid, content) VALUES (?, ?, 'queues/queue-1', ?, 0, ?, ?, ?, ?, ?)"));
     for (int i = 0; i < MessengerRows; ++i) {
         messenger.addBindValue(QStringLiteral("queues/queue-1/whatsapp/tel-1/messages/m-%1").arg(i));
         messenger.addBindValue(i % 2 ? QStringLiteral("tel-4930/whatsapp") : QStringLiteral("users/user-3"));

@@ -74,13 +74,9 @@ bool prepareDatabase(const QString &path)
             db.transaction();
             QSqlQuery insert(db);
             insert.prepare(QStringLiteral(
-                    "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, "
-                    "displayName, "
-                    "number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, "
-                    "labels, "
-                    "handled, annotatable, transcriptionMode, annotations) VALUES (?, 'tel-0301234/number', "
-                    "'users/user-42', ?, 0, 1, 60, 1, 'Anna Schmidt', '0301234', '', 1, 0, 0, 0, 0, ?, '', ?, NULL, 0, "
-                    "1, "
+                    "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, "
+                    "number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, "
+                    "handled, annotatable, transcriptionMode, annotations) VALUES (?, 'tel-0301234/number', 'users/user-42', ?, 0, 1, 60, 1, 'Anna Schmidt', '0301234', '', 1, 0, 0, 0, 0, ?, '', ?, NULL, 0, 1, "
                     "0, NULL)"));
             ok = true;
             for (int i = 1; ok && i <= JournalRows; ++i) {
@@ -184,15 +180,17 @@ int main(int argc, char **argv)
     {
         QSqlQuery query(db);
         db.transaction();
-        bool ok = run(query, QStringLiteral("UPDATE journal SET handled = 0 WHERE CAST(REPLACE(name, 'events/event-', "
-                                            "'') AS INT) <= %1;")
-                                     .arg(JournalRows))
-                  && run(query, QStringLiteral("UPDATE journal SET handled = 1 WHERE CAST(REPLACE(name, "
-                                               "'events/event-', '') AS INT) > %1;")
-                                        .arg(JournalRows));
-        query.prepare(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, "
-                                     "handled, wamid, content) VALUES (?, 'queues/queue-5/whatsapp', 'queues/queue-5', "
-                                     "?, 0, 'Anna', ?, -1, ?, ?)"));
+        bool ok =
+                run(query,
+                    QStringLiteral(
+                            "UPDATE journal SET handled = 0 WHERE CAST(REPLACE(name, 'events/event-', '') AS INT) <= %1;")
+                            .arg(JournalRows))
+                && run(query,
+                       QStringLiteral(
+                               "UPDATE journal SET handled = 1 WHERE CAST(REPLACE(name, 'events/event-', '') AS INT) > %1;")
+                               .arg(JournalRows));
+        query.prepare(QStringLiteral(
+                "INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, handled, wamid, content) VALUES (?, 'queues/queue-5/whatsapp', 'queues/queue-5', ?, 0, 'Anna', ?, -1, ?, ?)"));
         for (int i = 1; ok && i <= MessengerRows; ++i) {
             query.addBindValue(QStringLiteral("events/event-%1").arg(500000 + i));
             query.addBindValue(1600000000 + i);
@@ -221,8 +219,8 @@ int main(int argc, char **argv)
     });
     const qint64 markMs = markTimer.elapsed();
     QSqlQuery left(db);
-    left.exec(QStringLiteral("SELECT (SELECT count(1) FROM journal WHERE handled <= 0) + (SELECT count(1) FROM "
-                             "whatsapp WHERE handled <= 0)"));
+    left.exec(QStringLiteral(
+            "SELECT (SELECT count(1) FROM journal WHERE handled <= 0) + (SELECT count(1) FROM whatsapp WHERE handled <= 0)"));
     left.next();
     out << "mark of everything before: " << markMs << " ms over " << JournalRows << " journal and " << MessengerRows
         << " messenger rows, " << left.value(0).toLongLong() << " left unread" << Qt::endl;

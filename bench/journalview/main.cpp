@@ -45,11 +45,8 @@ bool fill(QSqlDatabase &db)
         return false;
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral(
-            "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, "
-            "number, "
-            "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, "
-            "annotatable, transcriptionMode, annotations) VALUES (?, ?, 'users/user-2', ?, 0, ?, ?, 0, ?, ?, '', ?, 0, "
-            "0, 0, 0, '', '', ?, ?, ?, 1, 0, ?)"));
+            "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, number, "
+            "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, annotatable, transcriptionMode, annotations) VALUES (?, ?, 'users/user-2', ?, 0, ?, ?, 0, ?, ?, '', ?, 0, 0, 0, 0, '', '', ?, ?, ?, 1, 0, ?)"));
     const qint64 start = 1600000000;
     for (int i = 0; i < JournalRows; ++i) {
         const int kind = int(rng.bounded(100));

@@ -61,8 +61,8 @@ bool fill(QSqlDatabase &db, int rows)
     if (!db.transaction())
         return false;
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, "
-                                  "handled, wamid, content) VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, ?)"));
+    insert.prepare(QStringLiteral(
+            "INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, handled, wamid, content) VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, ?)"));
     const auto add = [&](int row, int conversation, bool inbound) {
         const QString team = QStringLiteral("queues/queue-%1").arg(conversation % Teams + 1);
         insert.addBindValue(QStringLiteral("events/event-%1").arg(row));

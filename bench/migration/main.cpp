@@ -53,10 +53,9 @@ bool fill(QSqlDatabase &db)
 {
     db.transaction();
     QSqlQuery journal(db);
-    journal.prepare(QStringLiteral("INSERT INTO journal (name, source, target, time, timeNanos, inbound, duration, "
-                                   "displayName, number, labels)"
-                                   " VALUES (:name, 'users/user-1', 'users/user-2', :time, 250000000, :inbound, 42, "
-                                   "'Caller', '+4930123456', :labels)"));
+    journal.prepare(QStringLiteral(
+            "INSERT INTO journal (name, source, target, time, timeNanos, inbound, duration, displayName, number, labels)"
+            " VALUES (:name, 'users/user-1', 'users/user-2', :time, 250000000, :inbound, 42, 'Caller', '+4930123456', :labels)"));
     for (int i = 0; i < JournalRows; ++i) {
         journal.bindValue(QStringLiteral(":name"), QStringLiteral("journal/entry-%1").arg(i));
         journal.bindValue(QStringLiteral(":time"), qint64(1600000000) + i);

@@ -111,11 +111,8 @@ bool fillJournal(QSqlDatabase &db)
         return false;
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral(
-            "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, "
-            "number, "
-            "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, "
-            "annotatable, transcriptionMode) VALUES (?, 'trunks/trunk-1', 'users/user-2', ?, 0, 1, 60, 0, ?, ?, '', 1, "
-            "0, 0, 0, 0, '', '', ?, '{}', ?, 1, 0)"));
+            "INSERT INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, number, "
+            "prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, annotatable, transcriptionMode) VALUES (?, 'trunks/trunk-1', 'users/user-2', ?, 0, 1, 60, 0, ?, ?, '', 1, 0, 0, 0, 0, '', '', ?, '{}', ?, 1, 0)"));
     const qint64 start = 1600000000;
     for (int i = 0; i < JournalRows; ++i) {
         insert.addBindValue(QStringLiteral("events/event-%1").arg(i + 1));
@@ -494,8 +491,8 @@ int main(int argc, char **argv)
             << Qt::endl;
         if (first) {
             std::sort(overheadMs.begin(), overheadMs.end());
-            out << QStringLiteral("added by the controller and the view: counts, combo texts and bindings %1 ms, with "
-                                  "the first frame %2 ms median, %3 to %4 ms (goal < 16 ms)")
+            out << QStringLiteral(
+                           "added by the controller and the view: counts, combo texts and bindings %1 ms, with the first frame %2 ms median, %3 to %4 ms (goal < 16 ms)")
                             .arg(median(reactionMs), 0, 'f', 2)
                             .arg(median(overheadMs), 0, 'f', 2)
                             .arg(overheadMs.isEmpty() ? 0.0 : overheadMs.first(), 0, 'f', 2)
@@ -558,9 +555,8 @@ int main(int argc, char **argv)
             }
             count = provider->count();
         }
-        out << QStringLiteral("all results, %1 (\"%2\", %3 hits): the search with its first page %4 ms, a later page "
-                              "of %5 rows %6 ms (medians of %7 and %8; no goal); the longest turn of the GUI thread "
-                              "while searching %9 ms")
+        out << QStringLiteral(
+                       "all results, %1 (\"%2\", %3 hits): the search with its first page %4 ms, a later page of %5 rows %6 ms (medians of %7 and %8; no goal); the longest turn of the GUI thread while searching %9 ms")
                         .arg(QLatin1String(kind), words.at(1))
                         .arg(count)
                         .arg(median(firstMs), 0, 'f', 1)

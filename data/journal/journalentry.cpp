@@ -542,10 +542,10 @@ QSharedPointer<JournalEntry> JournalEntry::fromRecord(const QSqlRecord &record, 
     const bool systemSource = !entry->voicemailId.isEmpty() || !entry->recordId.isEmpty();
     const auto systemAnnotation = [&] {
         auto annotation = JournalAnnotation::create(resolve(account, SystemAuthor, systemAuthor));
-        annotation->setText(entry->transcriptionMode() == TranscriptionModeAuto
-                                    ? tr("Transcription in progress...")
-                                    : tr("Ask your Administrator to activate AI transcription to receive automated "
-                                         "text transcriptions"));
+        annotation->setText(
+                entry->transcriptionMode() == TranscriptionModeAuto
+                        ? tr("Transcription in progress...")
+                        : tr("Ask your Administrator to activate AI transcription to receive automated text transcriptions"));
         annotation->setTime(entry->time);
         annotation->setType(entry->voicemailId.isEmpty() ? JournalAnnotation::Recording : JournalAnnotation::Voicemail);
         annotation->setSymbol(JournalAnnotation::Record);

@@ -110,8 +110,8 @@ void OAuthService::configure()
 {
     SettingsStore::commandLineParser().addOption(QCommandLineOption(
             QStringLiteral("server"),
-            QStringLiteral("Override login server for first login. Via Environment: Set VX_SERVER to desired value. "
-                           "This value will be ignored after the first successful login."),
+            QStringLiteral(
+                    "Override login server for first login. Via Environment: Set VX_SERVER to desired value. This value will be ignored after the first successful login."),
             QStringLiteral("server")));
     AbstractService::configure();
 }

@@ -373,14 +373,13 @@ void JournalService::sendNoteRequest(vx::proto::message::ClientMessage &message,
                 QString text;
                 switch (response.outcome()) {
                 case vx::proto::call::CreateJournalNoteResponse::OUTCOME_PERMISSIONS:
-                    text = request == Note    ? tr("You have insufficient permissions to create journal notes, please "
-                                                      "contact your admin.")
-                           : request == Label ? tr(
-                                     "You have insufficient permissions to create journal label, please contact your "
-                                     "admin.")
-                                              : tr("You have insufficient permissions to create journal labels, please "
-                                                   "contact your "
-                                                   "admin.");
+                    text = request == Note ? tr(
+                                   "You have insufficient permissions to create journal notes, please contact your admin.")
+                           : request == Label
+                                   ? tr("You have insufficient permissions to create journal label, please contact your "
+                                        "admin.")
+                                   : tr("You have insufficient permissions to create journal labels, please contact your "
+                                        "admin.");
                     break;
                 case vx::proto::call::CreateJournalNoteResponse::OUTCOME_NOTFOUND:
                     text = request == Note    ? tr("Journal entry not found, can not create journal note.")

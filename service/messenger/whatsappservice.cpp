@@ -363,12 +363,11 @@ QString WhatsappService::deliveryErrorText(int code)
     case 131042:
         return QObject::tr("Message failed. There was an error related to your payment method.");
     case 131047:
-        return QObject::tr("Message failed to send because more than 24 hours have passed since the recipient last "
-                           "replied to the sender number. Please use a [template](do:openTemplateEditor) to start a "
-                           "new conversation.");
+        return QObject::tr(
+                "Message failed to send because more than 24 hours have passed since the recipient last replied to the sender number. Please use a [template](do:openTemplateEditor) to start a new conversation.");
     case 131048:
-        return QObject::tr("Message failed to send because there are restrictions on how many messages can be sent "
-                           "from this phone number.");
+        return QObject::tr(
+                "Message failed to send because there are restrictions on how many messages can be sent from this phone number.");
     case 131049:
         return QObject::tr("This message was not delivered to maintain healthy ecosystem engagement.");
     case 131051:

@@ -135,8 +135,7 @@ void ProfileService::showFailure(int reason, bool inCallTrigger)
         text = tr("Can not delete profile, profile is currently active.");
         break;
     case vx::proto::base::Failure::FAILURE_PROFILE_TIMEZONE_INVALID:
-        text = tr("Storing a profile is not possible, because the current timezone \"%1\" can't be processed by the "
-                  "server")
+        text = tr("Storing a profile is not possible, because the current timezone \"%1\" can't be processed by the server")
                        .arg(QTimeZone::systemTimeZone().displayName(QDateTime::currentDateTime(), QTimeZone::LongName,
                                                                     QLocale::system()));
         break;

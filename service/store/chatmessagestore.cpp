@@ -288,10 +288,9 @@ QJsonObject ChatMessageStore::rowCopy(const QString &eventId)
 bool ChatMessageStore::restoreRow(const QJsonObject &copy)
 {
     auto unit = transaction();
-    QSqlQuery insert = prepareQuery(QStringLiteral("INSERT OR IGNORE INTO chatmessage(event_id, sender_id, "
-                                                   "receiver_id, content, tmstmp, type) SELECT :event_id,"
-                                                   " s.id, r.id, :content, :tmstmp, :type FROM roster s, roster r "
-                                                   "WHERE s.name = :sender AND r.name = :receiver"));
+    QSqlQuery insert = prepareQuery(QStringLiteral(
+            "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type) SELECT :event_id,"
+            " s.id, r.id, :content, :tmstmp, :type FROM roster s, roster r WHERE s.name = :sender AND r.name = :receiver"));
     insert.bindValue(QStringLiteral(":event_id"), copy.value(QStringLiteral("event_id")).toString());
     insert.bindValue(QStringLiteral(":sender"), copy.value(QStringLiteral("sender")).toString());
     insert.bindValue(QStringLiteral(":receiver"), copy.value(QStringLiteral("receiver")).toString());
@@ -351,8 +350,7 @@ bool ChatMessageStore::setUnconfirmedTexts(const QList<UnconfirmedText> &texts)
         return false;
     for (const UnconfirmedText &text : texts) {
         QSqlQuery insert = prepareQuery(QStringLiteral(
-                "INSERT OR REPLACE INTO unconfirmedtext(event_id, target, body, first_sent, last_sent, sends, "
-                "stored_as,"
+                "INSERT OR REPLACE INTO unconfirmedtext(event_id, target, body, first_sent, last_sent, sends, stored_as,"
                 " copies_left) VALUES (:event_id, :target, :body, :first, :last, :sends, coalesce(:stored_as, ''),"
                 " :copies_left)"));
         insert.bindValue(QStringLiteral(":event_id"), text.tmpId);
@@ -431,9 +429,9 @@ bool ChatMessageStore::initChatMarkers(const QString &sender, const QString &rec
 {
     auto unit = transaction();
     if (!m_markerInsert || m_markerUnit.toStrongRef() != unit) {
-        m_markerInsert.emplace(prepareQuery(QStringLiteral("INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) "
-                                                           "VALUES((SELECT id from roster WHERE name=:receiver),"
-                                                           " (SELECT id from roster WHERE name=:sender));")));
+        m_markerInsert.emplace(prepareQuery(QStringLiteral(
+                "INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) VALUES((SELECT id from roster WHERE name=:receiver),"
+                " (SELECT id from roster WHERE name=:sender));")));
         m_markerUnit = unit;
     }
     QSqlQuery &insert = *m_markerInsert;
@@ -471,8 +469,7 @@ bool ChatMessageStore::initChatMarkerPairs(const QList<QPair<QString, QString>> 
                                     count,
                                     prepareQuery(
                                             QStringLiteral(
-                                                    "INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) SELECT "
-                                                    "r.id, s.id FROM (VALUES %1) v JOIN roster r ON r.name = v.column1 "
+                                                    "INSERT OR IGNORE INTO chatmarker(receiver_id, sender_id) SELECT r.id, s.id FROM (VALUES %1) v JOIN roster r ON r.name = v.column1 "
                                                     "JOIN roster s ON s.name = v.column2")
                                                     .arg(values)))
                             .first;
@@ -525,11 +522,9 @@ bool ChatMessageStore::insertParticipantEvent(const vx::proto::event::Event &eve
     QString receiver = QString::fromStdString(event.target());
     receiver.remove(QStringLiteral("/assets"));
     QSqlQuery insert = prepareQuery(QStringLiteral(
-            "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type) VALUES "
-            "(:event_id,"
+            "INSERT OR IGNORE INTO chatmessage(event_id, sender_id, receiver_id, content, tmstmp, type) VALUES (:event_id,"
             " COALESCE((SELECT id from roster WHERE name=:sender), (SELECT id from roster WHERE name=:accountSender)),"
-            " COALESCE((SELECT id from roster WHERE name=:receiver), (SELECT id from roster WHERE "
-            "name=:groupFromSource)),"
+            " COALESCE((SELECT id from roster WHERE name=:receiver), (SELECT id from roster WHERE name=:groupFromSource)),"
             " :content, :tmstmp, :type)"));
     insert.bindValue(QStringLiteral(":event_id"), QString::fromStdString(event.name()));
     insert.bindValue(QStringLiteral(":sender"), data::resource::canonicalPath(source));
@@ -685,16 +680,15 @@ QStringList ChatMessageStore::unseenConversations()
     const QString pending = markerNumber(QStringLiteral("offline_seen_event_id")) + QStringLiteral(" > ")
                             + markerNumber(QStringLiteral("seen_event_id"));
     QSqlQuery query = prepareQuery(
-            QStringLiteral("SELECT (SELECT name FROM roster WHERE roster.id = chatmarker.sender_id) conversation FROM "
-                           "chatmarker"
-                           " WHERE %1 AND conversation != :accountName"
-                           " AND ((SELECT type FROM roster WHERE roster.id = chatmarker.receiver_id) != 1)"
-                           " AND ((SELECT hidden FROM roster WHERE roster.id = chatmarker.sender_id) != 1)"
-                           " UNION SELECT (SELECT name FROM roster WHERE roster.id = chatmarker.receiver_id) "
-                           "conversation FROM chatmarker"
-                           " WHERE %1 AND conversation != :accountName"
-                           " AND ((SELECT type FROM roster WHERE roster.id = chatmarker.receiver_id) == 1)"
-                           " AND ((SELECT hidden FROM roster WHERE roster.id = chatmarker.receiver_id) != 1)")
+            QStringLiteral(
+                    "SELECT (SELECT name FROM roster WHERE roster.id = chatmarker.sender_id) conversation FROM chatmarker"
+                    " WHERE %1 AND conversation != :accountName"
+                    " AND ((SELECT type FROM roster WHERE roster.id = chatmarker.receiver_id) != 1)"
+                    " AND ((SELECT hidden FROM roster WHERE roster.id = chatmarker.sender_id) != 1)"
+                    " UNION SELECT (SELECT name FROM roster WHERE roster.id = chatmarker.receiver_id) conversation FROM chatmarker"
+                    " WHERE %1 AND conversation != :accountName"
+                    " AND ((SELECT type FROM roster WHERE roster.id = chatmarker.receiver_id) == 1)"
+                    " AND ((SELECT hidden FROM roster WHERE roster.id = chatmarker.receiver_id) != 1)")
                     .arg(pending));
     query.bindValue(QStringLiteral(":accountName"), accountName());
     QStringList names;
@@ -1010,9 +1004,7 @@ const QString SearchRowsTable = QStringLiteral("chat_search_rows");
 // each page its own messages as they are then (one gone since is left out).
 const QString SearchHits = QStringLiteral(
         "SELECT cmsg.id AS hitId, cmsg.tmstmp AS hitTime FROM chatmessage cmsg WHERE cmsg.type != 3 AND content "
-        "LIKE :query ESCAPE '\\' UNION SELECT cmsg.id, cmsg.tmstmp FROM chatmessage cmsg, json_each(cmsg.content) "
-        "WHERE cmsg.type = 3 AND (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND "
-        "(json_type(json(cmsg.content), '$.preview') IS NULL)");
+        "LIKE :query ESCAPE '\\' UNION SELECT cmsg.id, cmsg.tmstmp FROM chatmessage cmsg, json_each(cmsg.content) WHERE cmsg.type = 3 AND (key = 'displayName' AND value LIKE :query ESCAPE '\\') AND (json_type(json(cmsg.content), '$.preview') IS NULL)");
 const QString SearchOrder = QStringLiteral("hitTime DESC, hitId DESC");
 const QString SearchCount = QStringLiteral(
         "SELECT COUNT(1) FROM (SELECT cmsg.id FROM chatmessage cmsg WHERE cmsg.type != 3 AND content LIKE :query"
@@ -1032,8 +1024,8 @@ data::PagedQuery ChatMessageStore::searchQuery(const QString &text, int limit)
         dropPagedRows(SearchRowsTable);
         return data::PagedQuery(
                 database(),
-                QStringLiteral("WITH hits AS (%1 ORDER BY %2 LIMIT :limit) SELECT %3 FROM hits AS h JOIN chatmessage "
-                               "cmsg ON cmsg.id = h.hitId ORDER BY h.hitTime DESC, h.hitId DESC")
+                QStringLiteral(
+                        "WITH hits AS (%1 ORDER BY %2 LIMIT :limit) SELECT %3 FROM hits AS h JOIN chatmessage cmsg ON cmsg.id = h.hitId ORDER BY h.hitTime DESC, h.hitId DESC")
                         .arg(SearchHits, SearchOrder, MessageColumns),
                 {account, {QStringLiteral(":query"), pattern}, {QStringLiteral(":limit"), limit}});
     }
@@ -1041,9 +1033,10 @@ data::PagedQuery ChatMessageStore::searchQuery(const QString &text, int limit)
             pagedRows(SearchRowsTable, data::PagedQuery(database(), SearchHits, {{QStringLiteral(":query"), pattern}}),
                       SearchOrder);
     if (rows.isValid()) {
-        rows.select = QStringLiteral("SELECT %1, h.rowid AS hitRow FROM temp.%2 AS h JOIN chatmessage cmsg ON cmsg.id "
-                                     "= h.hitId WHERE 1")
-                              .arg(MessageColumns, SearchRowsTable);
+        rows.select =
+                QStringLiteral(
+                        "SELECT %1, h.rowid AS hitRow FROM temp.%2 AS h JOIN chatmessage cmsg ON cmsg.id = h.hitId WHERE 1")
+                        .arg(MessageColumns, SearchRowsTable);
         rows.bindings = {account};
     }
     return rows;
@@ -1214,10 +1207,9 @@ QDateTime ChatMessageStore::lastMessageTime(const QString &participantA, const Q
 
 QDateTime ChatMessageStore::firstMessageTime(const QString &participantA, const QString &participantB)
 {
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT min(tmstmp) FROM chatmessage WHERE sender_id IN (SELECT id "
-                                                  "FROM roster WHERE name IN (:participantA,"
-                                                  " :participantB)) AND receiver_id IN (SELECT id FROM roster WHERE "
-                                                  "name IN (:participantA, :participantB))"));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+            "SELECT min(tmstmp) FROM chatmessage WHERE sender_id IN (SELECT id FROM roster WHERE name IN (:participantA,"
+            " :participantB)) AND receiver_id IN (SELECT id FROM roster WHERE name IN (:participantA, :participantB))"));
     query.bindValue(QStringLiteral(":participantA"), participantA);
     query.bindValue(QStringLiteral(":participantB"), participantB);
     if (!execQuery(query))

@@ -43,16 +43,13 @@ const SearchTable SearchTables[] = {
         {"journal_search_name", "displayName, number", "%1.displayName, %1.number",
          "%1.displayName IS NOT NULL OR %1.number IS NOT NULL", nullptr, "displayName, number", nullptr},
         {"journal_search_labels", "labels",
-         "CASE WHEN json_valid(%1.labels) AND json_type(%1.labels) = 'object' THEN (SELECT group_concat(key || ' ' || "
-         "ifnull(json_extract(value, '$.val'), ''), ' ') FROM json_each(%1.labels)) END",
+         "CASE WHEN json_valid(%1.labels) AND json_type(%1.labels) = 'object' THEN (SELECT group_concat(key || ' ' || ifnull(json_extract(value, '$.val'), ''), ' ') FROM json_each(%1.labels)) END",
          "%1.labels IS NOT NULL", "labels", "labels", nullptr},
         {"journal_search_notes", "notes",
-         "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.message'), ' ') FROM "
-         "json_each(%1.annotations -> '$.notes')) END",
+         "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.message'), ' ') FROM json_each(%1.annotations -> '$.notes')) END",
          "%1.annotations IS NOT NULL", nullptr, "annotations", "$.notes"},
         {"journal_search_transcriptions", "transcriptions",
-         "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.transcription'), ' ') "
-         "FROM json_each(%1.annotations -> '$.transcriptionRecords')) END",
+         "CASE WHEN json_valid(%1.annotations) THEN (SELECT group_concat(json_extract(value, '$.transcription'), ' ') FROM json_each(%1.annotations -> '$.transcriptionRecords')) END",
          "%1.annotations IS NOT NULL", nullptr, "annotations", "$.transcriptionRecords"},
 };
 
@@ -209,13 +206,12 @@ int journalSearchDeferred940(MigrationContext &context)
     if (!tableExists(db, QStringLiteral("journal")))
         return 1;
     QStringList statements{
-            QStringLiteral("CREATE TABLE IF NOT EXISTS journal_search_pending (id INTEGER PRIMARY KEY, tables INTEGER "
-                           "NOT NULL)"),
+            QStringLiteral(
+                    "CREATE TABLE IF NOT EXISTS journal_search_pending (id INTEGER PRIMARY KEY, tables INTEGER NOT NULL)"),
             QStringLiteral("DROP TRIGGER IF EXISTS journal_search_insert"),
             QStringLiteral("DROP TRIGGER IF EXISTS journal_search_update"),
-            QStringLiteral("CREATE TRIGGER journal_search_insert AFTER INSERT ON journal BEGIN INSERT INTO "
-                           "journal_search_pending (id, tables) VALUES (NEW.rowid, %1) ON CONFLICT (id) DO UPDATE SET "
-                           "tables = %1; END")
+            QStringLiteral(
+                    "CREATE TRIGGER journal_search_insert AFTER INSERT ON journal BEGIN INSERT INTO journal_search_pending (id, tables) VALUES (NEW.rowid, %1) ON CONFLICT (id) DO UPDATE SET tables = %1; END")
                     .arg((1 << std::size(SearchTables)) - 1),
     };
     // The notes and the transcriptions are texts of the annotations
@@ -246,11 +242,12 @@ int journalSearchDeferred940(MigrationContext &context)
         const QString values = QString::fromLatin1(table.values);
         const QString changed = QStringLiteral("(%1) IS NOT (%2)")
                                         .arg(values.arg(QStringLiteral("OLD")), values.arg(QStringLiteral("NEW")));
-        statements.append(QStringLiteral("CREATE TRIGGER %1_update AFTER UPDATE OF %2 ON journal WHEN %3 BEGIN "
-                                         "INSERT INTO journal_search_pending (id, tables) VALUES (NEW.rowid, %4) ON "
-                                         "CONFLICT (id) DO UPDATE SET tables = tables | %4; END")
-                                  .arg(name, QLatin1String(table.updateOf), changed)
-                                  .arg(1 << i));
+        statements.append(
+                QStringLiteral(
+                        "CREATE TRIGGER %1_update AFTER UPDATE OF %2 ON journal WHEN %3 BEGIN "
+                        "INSERT INTO journal_search_pending (id, tables) VALUES (NEW.rowid, %4) ON CONFLICT (id) DO UPDATE SET tables = tables | %4; END")
+                        .arg(name, QLatin1String(table.updateOf), changed)
+                        .arg(1 << i));
     }
     // Several paths give an array of the members, "[null,null]" for a
     // document without them.
@@ -258,10 +255,8 @@ int journalSearchDeferred940(MigrationContext &context)
     const QString joined = paths.join(QStringLiteral(", "));
     statements.append(QStringLiteral("DROP TRIGGER IF EXISTS journal_search_annotations_update"));
     statements.append(
-            QStringLiteral("CREATE TRIGGER journal_search_annotations_update AFTER UPDATE OF annotations ON journal "
-                           "WHEN ifnull(%1, %3) IS NOT ifnull(%2, %3) BEGIN INSERT INTO journal_search_pending (id, "
-                           "tables) SELECT NEW.rowid, changed FROM (SELECT %4 AS changed) WHERE changed <> 0 ON "
-                           "CONFLICT (id) DO UPDATE SET tables = tables | excluded.tables; END")
+            QStringLiteral(
+                    "CREATE TRIGGER journal_search_annotations_update AFTER UPDATE OF annotations ON journal WHEN ifnull(%1, %3) IS NOT ifnull(%2, %3) BEGIN INSERT INTO journal_search_pending (id, tables) SELECT NEW.rowid, changed FROM (SELECT %4 AS changed) WHERE changed <> 0 ON CONFLICT (id) DO UPDATE SET tables = tables | excluded.tables; END")
                     .arg(member("OLD", joined), member("NEW", joined), none,
                          changedMembers.join(QStringLiteral(" | "))));
     for (const QString &sql : std::as_const(statements)) {
@@ -299,11 +294,12 @@ QStringList journalSearchSyncStatements()
     // level of a large table was due. A table the unit left alone takes no
     // step.
     for (size_t i = 0; i < std::size(SearchTables); ++i) {
-        statements.append(QStringLiteral("INSERT INTO %1(%1, rank) SELECT 'merge', max(%2, count(*) / 4) FROM "
-                                         "journal_search_pending WHERE tables & %3 HAVING count(*) > 0")
-                                  .arg(QLatin1String(SearchTables[i].name))
-                                  .arg(MergePagesPerUnit)
-                                  .arg(1 << i));
+        statements.append(
+                QStringLiteral(
+                        "INSERT INTO %1(%1, rank) SELECT 'merge', max(%2, count(*) / 4) FROM journal_search_pending WHERE tables & %3 HAVING count(*) > 0")
+                        .arg(QLatin1String(SearchTables[i].name))
+                        .arg(MergePagesPerUnit)
+                        .arg(1 << i));
     }
     statements.append(QStringLiteral("DELETE FROM journal_search_pending"));
     return statements;

@@ -55,8 +55,8 @@ void JournalStore::configure()
     AbstractStore::configure();
     SettingsStore::commandLineParser().addOption(QCommandLineOption(
             QStringLiteral("limitJournalDays"),
-            QStringLiteral("Limit the amount of locally synchronized journal entries to the specified number of days. "
-                           "Via Environment: Set VX_LIMIT_JOURNAL_DAYS to the desired value."),
+            QStringLiteral(
+                    "Limit the amount of locally synchronized journal entries to the specified number of days. Via Environment: Set VX_LIMIT_JOURNAL_DAYS to the desired value."),
             QStringLiteral("limitJournalDays"), QString()));
 }
 
@@ -272,10 +272,7 @@ bool JournalStore::writeJournalEntry(const data::JournalEntryPtr &entry)
 
     auto unit = transaction();
     QSqlQuery &query = cachedQuery(QStringLiteral(
-            "INSERT OR IGNORE INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, "
-            "displayName, number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, "
-            "labels, handled, annotatable, transcriptionMode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, "
+            "INSERT OR IGNORE INTO journal(name, source, target, time, timeNanos, inbound, duration, connected, displayName, number, prefix, result, resultDetails, via, viaDetails, cce, recordId, voicemailId, record, labels, handled, annotatable, transcriptionMode) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
             "?, ?, ?, ?, ?, ?)"));
     const bool written = execBound(query, {entry->name,
                                            entry->source,

@@ -279,9 +279,7 @@ bool JournalStore::updateNoteByEventId(const QString &eventId, const QString &te
         return false;
     }
     QSqlQuery select = prepareQuery(QStringLiteral(
-            "SELECT name, annotations FROM journal WHERE name = (SELECT DISTINCT j.name FROM journal as j, "
-            "json_each(j.annotations -> '$.notes') as notes WHERE json_extract(notes.value, '$.eventId') = :eventId "
-            "LIMIT 1)"));
+            "SELECT name, annotations FROM journal WHERE name = (SELECT DISTINCT j.name FROM journal as j, json_each(j.annotations -> '$.notes') as notes WHERE json_extract(notes.value, '$.eventId') = :eventId LIMIT 1)"));
     select.bindValue(QStringLiteral(":eventId"), eventId);
     if (!execQuery(select) || !select.next()) {
         qCWarning(lcJournalStore) << "Failed to find journal entry for annotation:" << eventId;

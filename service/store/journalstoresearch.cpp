@@ -168,8 +168,8 @@ QString transcriptionTest(qsizetype count, bool indexed, Plan plan)
     return QStringLiteral("(")
            + (indexed ? narrowedTo(QStringLiteral("journal_search_transcriptions"), QStringLiteral(":ftsTrans"), plan)
                       : QString())
-           + QStringLiteral("EXISTS (SELECT 1 FROM json_each(j.annotations -> '$.transcriptionRecords') as "
-                            "transcriptions WHERE ")
+           + QStringLiteral(
+                   "EXISTS (SELECT 1 FROM json_each(j.annotations -> '$.transcriptionRecords') as transcriptions WHERE ")
            + wordTests(QStringLiteral("json_extract(transcriptions.value, '$.transcription') LIKE :transFilter%1")
                                + Escape + QStringLiteral("%2"),
                        count)
@@ -346,10 +346,9 @@ QString foundRows(const QString &hits, const QString &extra = QString())
     }
     return select + QStringLiteral(", ") + TargetDisplayNameOfRow + QStringLiteral(" as targetDisplayName, ")
            + TeamNameOfRow
-           + QStringLiteral(" as teamName, h.matches, h.pageTime, h.pageNanos, h.pageName%1 FROM %2 AS h "
-                            "LEFT JOIN journal AS j ON h.hitType = 0 AND j.rowid = h.hitEntry AND j.name IS h.hitName "
-                            "LEFT JOIN whatsapp AS w2 ON h.hitType = 1 AND w2.rowid = h.hitEntry AND w2.name IS "
-                            "h.hitName WHERE (j.rowid IS NOT NULL OR w2.rowid IS NOT NULL)")
+           + QStringLiteral(
+                     " as teamName, h.matches, h.pageTime, h.pageNanos, h.pageName%1 FROM %2 AS h "
+                     "LEFT JOIN journal AS j ON h.hitType = 0 AND j.rowid = h.hitEntry AND j.name IS h.hitName LEFT JOIN whatsapp AS w2 ON h.hitType = 1 AND w2.rowid = h.hitEntry AND w2.name IS h.hitName WHERE (j.rowid IS NOT NULL OR w2.rowid IS NOT NULL)")
                      .arg(extra, hits);
 }
 
@@ -579,9 +578,8 @@ data::PagedQuery JournalStore::providerHits(const QString &text)
     // name; the order's columns map a missing time to the earliest, where
     // the order puts it. Only the rows listed are then read in full.
     const QString found =
-            QStringLiteral("SELECT min(hitType) AS hitType, hitEntry, hitName, count(1) OVER () AS matches, "
-                           "ifnull(hitTime, -9223372036854775807 - 1) AS pageTime, ifnull(hitNanos, "
-                           "-9223372036854775807 - 1) AS pageNanos, ifnull(hitName, '') AS pageName FROM (")
+            QStringLiteral(
+                    "SELECT min(hitType) AS hitType, hitEntry, hitName, count(1) OVER () AS matches, ifnull(hitTime, -9223372036854775807 - 1) AS pageTime, ifnull(hitNanos, -9223372036854775807 - 1) AS pageNanos, ifnull(hitName, '') AS pageName FROM (")
             + JournalHit + QStringLiteral("WHERE ") + nameTests(n, indexed) + QStringLiteral("OR ")
             + numberTest(numFilter) + QStringLiteral("UNION ") + labelSelects(n, indexed) + QStringLiteral("UNION ")
             + noteBranch(n, indexed) + QStringLiteral("UNION ") + whatsappName + QStringLiteral("UNION ")

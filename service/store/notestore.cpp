@@ -178,10 +178,10 @@ bool NoteStore::append(const QString &key, const QList<data::JournalAnnotationPt
     const QString journalCondition = notes      ? QStringLiteral("(name=:name OR record=:name)")
                                      : byRecord ? QStringLiteral("record=:name AND annotatable = 1")
                                                 : QStringLiteral("name=:name");
-    QSqlQuery &find =
-            cachedQuery(QStringLiteral("SELECT name, content as c, 1 as iswa FROM whatsapp WHERE name=:name UNION ALL "
-                                       "SELECT name, annotations as c, 0 as iswa FROM journal WHERE %1;")
-                                .arg(journalCondition));
+    QSqlQuery &find = cachedQuery(
+            QStringLiteral(
+                    "SELECT name, content as c, 1 as iswa FROM whatsapp WHERE name=:name UNION ALL SELECT name, annotations as c, 0 as iswa FROM journal WHERE %1;")
+                    .arg(journalCondition));
     find.bindValue(QStringLiteral(":name"), key);
     QList<std::tuple<QString, QString, bool>> rows;
     if (execQuery(find)) {

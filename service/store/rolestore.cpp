@@ -23,8 +23,8 @@ bool RoleStore::storeRoles(const QList<data::RolePtr> &roles)
     QSqlQuery removeMembers = prepareQuery(QStringLiteral("DELETE FROM rosterrole WHERE role_id = :role_id"));
     // A member the roster does not know (yet) would fail the NOT NULL
     // column; it is left out instead of undoing the whole contact list.
-    QSqlQuery insertMember = prepareQuery(QStringLiteral("INSERT OR IGNORE INTO rosterrole (roster_id, role_id) SELECT "
-                                                         "id, :role_id FROM roster WHERE name = :contact_name"));
+    QSqlQuery insertMember = prepareQuery(QStringLiteral(
+            "INSERT OR IGNORE INTO rosterrole (roster_id, role_id) SELECT id, :role_id FROM roster WHERE name = :contact_name"));
     // What is stored already is not written again: a role whose row and
     // members are as given is left alone.
     QSqlQuery storedRoles = prepareQuery(QStringLiteral("SELECT id, name, display_name FROM role"));
@@ -37,8 +37,8 @@ bool RoleStore::storeRoles(const QList<data::RolePtr> &roles)
     storedRoles.finish();
     // The members of every role in one read. A membership whose roster row
     // is gone reads as a null name.
-    QSqlQuery storedMembers = prepareQuery(QStringLiteral("SELECT rosterrole.role_id, roster.name FROM rosterrole LEFT "
-                                                          "JOIN roster ON roster.id = rosterrole.roster_id"));
+    QSqlQuery storedMembers = prepareQuery(QStringLiteral(
+            "SELECT rosterrole.role_id, roster.name FROM rosterrole LEFT JOIN roster ON roster.id = rosterrole.roster_id"));
     storedMembers.setForwardOnly(true);
     if (!execQuery(storedMembers))
         return false;
@@ -140,11 +140,10 @@ QHash<QString, QSet<QString>> RoleStore::rolesOfContacts()
 void RoleStore::addMember(const QString &roleName, const QString &memberName)
 {
     auto unit = transaction();
-    QSqlQuery insert = prepareQuery(QStringLiteral("INSERT OR IGNORE INTO rosterrole (roster_id, role_id) SELECT "
-                                                   "(SELECT id FROM roster WHERE name = :memberName),"
-                                                   " (SELECT id FROM role WHERE name = :folderName) WHERE EXISTS "
-                                                   "(SELECT 1 FROM roster WHERE name = :memberName)"
-                                                   " AND EXISTS (SELECT 1 FROM role WHERE name = :folderName)"));
+    QSqlQuery insert = prepareQuery(QStringLiteral(
+            "INSERT OR IGNORE INTO rosterrole (roster_id, role_id) SELECT (SELECT id FROM roster WHERE name = :memberName),"
+            " (SELECT id FROM role WHERE name = :folderName) WHERE EXISTS (SELECT 1 FROM roster WHERE name = :memberName)"
+            " AND EXISTS (SELECT 1 FROM role WHERE name = :folderName)"));
     insert.bindValue(QStringLiteral(":memberName"), memberName);
     insert.bindValue(QStringLiteral(":folderName"), roleName);
     if (execQuery(insert))

@@ -58,18 +58,9 @@ enum RowType {
 // Columns no kind reads (the row id, bookkeeping times, has_mobile, state,
 // role) are left out: every value of every row is converted as it is read.
 const QString RosterQueryText = QStringLiteral(
-        "SELECT name, username, type, favorite, hidden, display_name, avatar, extension, fax_number, mobile_number, "
-        "home_number, email, client_state, phone_state, redirection, location_name, activity_description, status_text, "
-        "status_icon, status_color, profile_displayName, publish_icon, event_time, description, muted, group_type, "
-        "group_uuid, group_pin, public_group_url, has_waba, switch_state, doorbell_image_url, doorbell_video_url, "
-        "doorbell_can_open_door, CASE type WHEN 1 THEN (SELECT max(tmstmp) FROM chatmessage WHERE receiver_id=r.id) "
-        "WHEN 6 THEN (SELECT "
-        "max(updated) FROM extensionswitch WHERE target=r.name) WHEN 7 THEN (SELECT j.time FROM journal j WHERE "
-        "j.source=r.name ORDER BY j.time DESC LIMIT 1)*1000 ELSE max(IFNULL((SELECT max(tmstmp) FROM chatmessage WHERE "
-        "receiver_id=r.id), 0), IFNULL((SELECT m.tmstmp FROM chatmessage m WHERE m.sender_id=r.id AND (SELECT type "
-        "FROM "
-        "roster WHERE id=m.receiver_id) IN (0) ORDER BY m.tmstmp DESC LIMIT 1), 0), IFNULL((SELECT j.time FROM journal "
-        "j "
+        "SELECT name, username, type, favorite, hidden, display_name, avatar, extension, fax_number, mobile_number, home_number, email, client_state, phone_state, redirection, location_name, activity_description, status_text, status_icon, status_color, profile_displayName, publish_icon, event_time, description, muted, group_type, group_uuid, group_pin, public_group_url, has_waba, switch_state, doorbell_image_url, doorbell_video_url, doorbell_can_open_door, CASE type WHEN 1 THEN (SELECT max(tmstmp) FROM chatmessage WHERE receiver_id=r.id) WHEN 6 THEN (SELECT "
+        "max(updated) FROM extensionswitch WHERE target=r.name) WHEN 7 THEN (SELECT j.time FROM journal j WHERE j.source=r.name ORDER BY j.time DESC LIMIT 1)*1000 ELSE max(IFNULL((SELECT max(tmstmp) FROM chatmessage WHERE receiver_id=r.id), 0), IFNULL((SELECT m.tmstmp FROM chatmessage m WHERE m.sender_id=r.id AND (SELECT type FROM "
+        "roster WHERE id=m.receiver_id) IN (0) ORDER BY m.tmstmp DESC LIMIT 1), 0), IFNULL((SELECT j.time FROM journal j "
         "WHERE j.source=r.name ORDER BY j.time DESC LIMIT 1)*1000, 0)) END last_activity FROM roster r ");
 
 // The names as the text of a JSON array, for json_each(): written directly,

@@ -45,8 +45,8 @@ const QString Rows = QStringLiteral("(SELECT *, CASE WHEN json_valid(CAST(conten
                                     "TEXT) ELSE '{}' END AS c FROM whatsapp)");
 
 // Rows as above with their rowid as "id".
-const QString KeyedRows = QStringLiteral("(SELECT rowid AS id, *, CASE WHEN json_valid(CAST(content AS TEXT)) THEN "
-                                         "CAST(content AS TEXT) ELSE '{}' END AS c FROM whatsapp)");
+const QString KeyedRows = QStringLiteral(
+        "(SELECT rowid AS id, *, CASE WHEN json_valid(CAST(content AS TEXT)) THEN CAST(content AS TEXT) ELSE '{}' END AS c FROM whatsapp)");
 
 // A row's own item time in ms: set when it holds a text or a file.
 const QString TextTime = QStringLiteral(
@@ -55,9 +55,8 @@ const QString TextTime = QStringLiteral(
 // The newest profile name of a number; %1 prefixes "number": a table's
 // alias and a dot, or ":" for the bound number, which lets a conversation
 // look its name up once instead of once per row.
-const QString NewestDisplayName =
-        QStringLiteral("(SELECT displayName FROM whatsapp AS w1 WHERE w1.number = %1number AND displayName IS NOT NULL "
-                       "ORDER BY time DESC, timeNanos DESC LIMIT 1)");
+const QString NewestDisplayName = QStringLiteral(
+        "(SELECT displayName FROM whatsapp AS w1 WHERE w1.number = %1number AND displayName IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1)");
 
 const QString TeamCondition =
         QStringLiteral("AND (source = :team OR target = :team OR source LIKE :below ESCAPE '\\' OR target LIKE :below "
@@ -84,9 +83,9 @@ bool WhatsappStore::storeEntries(const QList<data::WhatsappEntryPtr> &entries, Q
     auto unit = transaction();
     // Prepared once per connection; positional values skip the lookup of
     // each name per row.
-    QSqlQuery &query = cachedQuery(QStringLiteral("INSERT OR IGNORE INTO whatsapp (name, source, target, time, "
-                                                  "timeNanos, displayName, number, handled, wamid, "
-                                                  "content) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"));
+    QSqlQuery &query = cachedQuery(QStringLiteral(
+            "INSERT OR IGNORE INTO whatsapp (name, source, target, time, timeNanos, displayName, number, handled, wamid, "
+            "content) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"));
     for (const auto &entry : entries) {
         if (!entry)
             continue;
@@ -224,9 +223,8 @@ QString WhatsappStore::lastMessage(const QString &number, const QString &team)
     if (!database().isOpen())
         return {};
     QSqlQuery query = prepareQuery(
-            QStringLiteral("SELECT json_extract(c, '$.msg') AS msg FROM %1 WHERE number = :number AND (source = :team "
-                           "OR target = :team OR source LIKE :below ESCAPE '\\' OR target LIKE :below ESCAPE '\\') AND "
-                           "json_extract(c, '$.msg') IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1;")
+            QStringLiteral(
+                    "SELECT json_extract(c, '$.msg') AS msg FROM %1 WHERE number = :number AND (source = :team OR target = :team OR source LIKE :below ESCAPE '\\' OR target LIKE :below ESCAPE '\\') AND json_extract(c, '$.msg') IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1;")
                     .arg(Rows));
     query.bindValue(QStringLiteral(":number"), number);
     query.bindValue(QStringLiteral(":team"), team);
@@ -242,8 +240,8 @@ qint64 WhatsappStore::lastMessageTime(const QString &number, const QString &team
 {
     if (!database().isOpen())
         return -1;
-    QSqlQuery query = prepareQuery(QStringLiteral("SELECT time FROM whatsapp WHERE number = :number AND source = "
-                                                  ":source ORDER BY time DESC, timeNanos DESC LIMIT 1;"));
+    QSqlQuery query = prepareQuery(QStringLiteral(
+            "SELECT time FROM whatsapp WHERE number = :number AND source = :source ORDER BY time DESC, timeNanos DESC LIMIT 1;"));
     query.bindValue(QStringLiteral(":number"), number);
     query.bindValue(QStringLiteral(":source"), team + QStringLiteral("/whatsapp"));
     if (!execQuery(query) || !query.next()) {
@@ -265,29 +263,25 @@ data::PagedQuery WhatsappStore::entriesForNumber(const QString &number, const QS
     const auto statement = [](const QString &teamCondition) {
         return QStringLiteral(
                        "WITH items AS MATERIALIZED (SELECT p.kind AS kind, i.value AS item FROM %2 AS w3 "
-                       "CROSS JOIN (SELECT 1 AS kind, '$.notes' AS path UNION ALL SELECT 2, '$.annotations') AS p "
-                       "CROSS JOIN json_each(w3.c, p.path) AS i WHERE number = :number %3"
+                       "CROSS JOIN (SELECT 1 AS kind, '$.notes' AS path UNION ALL SELECT 2, '$.annotations') AS p CROSS JOIN json_each(w3.c, p.path) AS i WHERE number = :number %3"
                        "AND json_type(w3.c, p.path) IS NOT NULL) "
                        "SELECT name, source, target, time, timeNanos, %1 AS displayName, number, handled, wamid, 7 "
                        "AS symbol, "
                        "json_extract(c, '$.msg') AS message, json_extract(c, '$.file') AS file, "
                        "CASE WHEN json_extract(c, '$.isErrorMsg') = 1 THEN 3 ELSE 0 END AS type, "
-                       "CASE WHEN json_type(w2.c, '$.annotations') IS NOT NULL THEN (SELECT json_extract(a.value, "
-                       "'$.message') "
+                       "CASE WHEN json_type(w2.c, '$.annotations') IS NOT NULL THEN (SELECT json_extract(a.value, '$.message') "
                        "FROM json_each(w2.c, '$.annotations') AS a ORDER BY json_extract(a.value, '$.timestamp') "
                        "DESC LIMIT 1) END "
                        "AS lastHandled "
                        "FROM %2 AS w2 WHERE number = :number %3"
                        "UNION ALL "
-                       "SELECT json_extract(item, '$.eventId'), json_extract(item, '$.author'), NULL, "
-                       "json_extract(item, '$.timestamp') / 1000, (json_extract(item, '$.timestamp') % 1000) "
+                       "SELECT json_extract(item, '$.eventId'), json_extract(item, '$.author'), NULL, json_extract(item, '$.timestamp') / 1000, (json_extract(item, '$.timestamp') % 1000) "
                        "* 1000000, "
                        "NULL, NULL, NULL, NULL, json_extract(item, '$.symbol'), json_extract(item, '$.message'), "
                        "NULL, 1, NULL "
                        "FROM items WHERE kind = 1 "
                        "UNION ALL "
-                       "SELECT json_extract(item, '$.eventId'), json_extract(item, '$.author'), NULL, "
-                       "json_extract(item, '$.timestamp') / 1000, (json_extract(item, '$.timestamp') % 1000) "
+                       "SELECT json_extract(item, '$.eventId'), json_extract(item, '$.author'), NULL, json_extract(item, '$.timestamp') / 1000, (json_extract(item, '$.timestamp') % 1000) "
                        "* 1000000, "
                        "NULL, NULL, NULL, NULL, json_extract(item, '$.symbol'), json_extract(item, '$.message'), "
                        "NULL, 2, NULL "
@@ -326,10 +320,8 @@ QStringList WhatsappStore::unhandledNames(const QString &number, const QString &
     const bool narrowed = !number.isEmpty() && !team.isEmpty();
     QSqlQuery query = prepareQuery(
             QStringLiteral(
-                    "SELECT name FROM (SELECT name, source, target, number, handled, wamid, time, timeNanos, 1 AS "
-                    "annotatable, "
-                    "json_extract(CAST(content AS TEXT), '$.last_symbol') AS last_symbol, NULL AS result, NULL AS cce, "
-                    "NULL AS resultDetails, NULL AS via, CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END "
+                    "SELECT name FROM (SELECT name, source, target, number, handled, wamid, time, timeNanos, 1 AS annotatable, "
+                    "json_extract(CAST(content AS TEXT), '$.last_symbol') AS last_symbol, NULL AS result, NULL AS cce, NULL AS resultDetails, NULL AS via, CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END "
                     "AS inbound FROM whatsapp) WHERE %1"
                     "handled <= 0 %2 ORDER BY time, timeNanos;")
                     .arg(narrowed ? QStringLiteral(
@@ -384,47 +376,32 @@ data::PagedQuery WhatsappStore::combinedJournalQuery(const data::ui::JournalFilt
             QStringLiteral(
                     "WITH keyed AS MATERIALIZED (SELECT id, number, "
                     "CASE WHEN instr(substr(target, instr(target, '/') + 1), '/') = 0 THEN target "
-                    "ELSE substr(target, 1, instr(target, '/') + instr(substr(target, instr(target, '/') + 1), '/') - "
-                    "1) END "
-                    "AS teamKey, CASE WHEN json_type(c, '$.notes') IS NULL THEN %4 ELSE (SELECT max(v) FROM (SELECT %4 "
-                    "AS v "
-                    "UNION ALL SELECT json_extract(n.value, '$.timestamp') FROM json_each(c, '$.notes') AS n)) END AS "
-                    "best "
+                    "ELSE substr(target, 1, instr(target, '/') + instr(substr(target, instr(target, '/') + 1), '/') - 1) END "
+                    "AS teamKey, CASE WHEN json_type(c, '$.notes') IS NULL THEN %4 ELSE (SELECT max(v) FROM (SELECT %4 AS v "
+                    "UNION ALL SELECT json_extract(n.value, '$.timestamp') FROM json_each(c, '$.notes') AS n)) END AS best "
                     "FROM (SELECT id, number, name, wamid, source, target, handled, time, c, "
-                    "json_extract(c, '$.last_symbol') AS last_symbol, 1 AS annotatable, NULL AS result, NULL AS cce, "
-                    "NULL AS resultDetails, NULL AS via, CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END AS "
-                    "inbound "
+                    "json_extract(c, '$.last_symbol') AS last_symbol, 1 AS annotatable, NULL AS result, NULL AS cce, NULL AS resultDetails, NULL AS via, CASE WHEN source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound "
                     "FROM %1) WHERE 1 = 1 %2), "
-                    "newest AS (SELECT number, teamKey, max(best) AS newest FROM keyed GROUP BY number, teamKey), "
-                    "winners AS MATERIALIZED (SELECT w.number, w.name, w.wamid, w.source, w.target, w.handled, w.time, "
-                    "n.newest AS newest, json_extract(w.c, '$.last_symbol') AS last_symbol, json_extract(w.c, '$.msg') "
-                    "AS msg, "
+                    "newest AS (SELECT number, teamKey, max(best) AS newest FROM keyed GROUP BY number, teamKey), winners AS MATERIALIZED (SELECT w.number, w.name, w.wamid, w.source, w.target, w.handled, w.time, n.newest AS newest, json_extract(w.c, '$.last_symbol') AS last_symbol, json_extract(w.c, '$.msg') AS msg, "
                     "json_extract(w.c, '$.notes') AS notes, json_extract(w.c, '$.file') AS file, "
-                    "json_type(w.c, '$.file') AS fileType, CASE WHEN w.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS "
-                    "inbound "
-                    "FROM keyed AS k JOIN newest AS n ON n.number = k.number AND n.teamKey = k.teamKey AND k.best = "
-                    "n.newest "
+                    "json_type(w.c, '$.file') AS fileType, CASE WHEN w.source LIKE '%whatsapp' THEN 1 ELSE 0 END AS inbound "
+                    "FROM keyed AS k JOIN newest AS n ON n.number = k.number AND n.teamKey = k.teamKey AND k.best = n.newest "
                     "JOIN %1 AS w ON w.id = k.id), "
                     "items AS ("
                     "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, msg AS text, "
                     "time * 1000 AS itemTime, newest FROM winners WHERE msg IS NOT NULL AND msg != '' "
                     "UNION ALL "
-                    "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, json_extract(n.value, "
-                    "'$.message'), "
+                    "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, json_extract(n.value, '$.message'), "
                     "json_extract(n.value, '$.timestamp'), newest FROM winners AS w, json_each(w.notes) AS n "
                     "UNION ALL "
-                    "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, file, time * 1000, "
-                    "newest "
+                    "SELECT number, name, wamid, source, target, handled, last_symbol, inbound, file, time * 1000, newest "
                     "FROM winners WHERE fileType IS NOT NULL), "
-                    "lines AS (SELECT DISTINCT 1 AS type, p.name AS name, p.wamid AS wamid, p.text AS content, "
-                    "p.source AS source, "
-                    "p.target AS target, p.itemTime / 1000 AS time, 0 AS timeNanos, p.inbound AS inbound, NULL AS "
-                    "duration, "
+                    "lines AS (SELECT DISTINCT 1 AS type, p.name AS name, p.wamid AS wamid, p.text AS content, p.source AS source, "
+                    "p.target AS target, p.itemTime / 1000 AS time, 0 AS timeNanos, p.inbound AS inbound, NULL AS duration, "
                     "NULL AS connected, %5 AS displayName, p.number AS number, NULL AS prefix, NULL AS result, "
                     "NULL AS resultDetails, NULL AS via, NULL AS viaDetails, NULL AS cce, NULL AS recordId, "
                     "NULL AS voicemailId, NULL AS record, NULL AS labels, p.handled AS handled, 1 AS annotatable, "
-                    "NULL AS transcriptionMode, NULL AS annotations, p.last_symbol AS last_symbol, NULL AS "
-                    "targetDisplayName, "
+                    "NULL AS transcriptionMode, NULL AS annotations, p.last_symbol AS last_symbol, NULL AS targetDisplayName, "
                     "NULL AS teamName FROM items AS p WHERE p.itemTime = p.newest) "
                     "SELECT * FROM lines WHERE 1 = 1 %3ORDER BY time DESC;")
                     .arg(KeyedRows, condition, outer, TextTime, NewestDisplayName.arg(QStringLiteral("p.")));

@@ -48,8 +48,9 @@ void TeamService::configure()
 {
     AbstractService::configure();
     SettingsStore::commandLineParser().addOption(QCommandLineOption(
-            kDisableQueueState, QStringLiteral("Disable queue state UI on this client. Via Environment: Set "
-                                               "VX_DISABLE_QUEUE_STATE to any value")));
+            kDisableQueueState,
+            QStringLiteral(
+                    "Disable queue state UI on this client. Via Environment: Set VX_DISABLE_QUEUE_STATE to any value")));
 }
 
 void TeamService::initialize()

@@ -185,22 +185,26 @@ void BowserService::configure()
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     };
-    hidden(QCommandLineOption(kUrlOption,
-                              QStringLiteral("The URL to the Bowser WebApplication for Video / Screensharing. Via "
-                                             "Environment: Set VX_BOWSER_URL to desired value."),
-                              QStringLiteral("bowserUrl")));
-    hidden(QCommandLineOption(kExternalOption,
-                              QStringLiteral("Should the client open the bowser url in an integrate webview or in an "
-                                             "external browser window? Via Environment: Set VX_BOWSER_EXTERNAL to "
-                                             "any value.")));
-    hidden(QCommandLineOption(kWsPortOption,
-                              QStringLiteral("The Port the Bowser WebSocket Server should listen on. Via Environment: "
-                                             "Set VX_BOWSER_WS_PORT to desired value."),
-                              QStringLiteral("bowserWsPort")));
-    hidden(QCommandLineOption(kHttpPortOption,
-                              QStringLiteral("The Port the Bowser Http Server should listen on. Via Environment: Set "
-                                             "VX_BOWSER_HTTP_PORT to desired value."),
-                              QStringLiteral("bowserHttpPort")));
+    hidden(QCommandLineOption(
+            kUrlOption,
+            QStringLiteral(
+                    "The URL to the Bowser WebApplication for Video / Screensharing. Via Environment: Set VX_BOWSER_URL to desired value."),
+            QStringLiteral("bowserUrl")));
+    hidden(QCommandLineOption(
+            kExternalOption,
+            QStringLiteral(
+                    "Should the client open the bowser url in an integrate webview or in an external browser window? Via Environment: Set VX_BOWSER_EXTERNAL to "
+                    "any value.")));
+    hidden(QCommandLineOption(
+            kWsPortOption,
+            QStringLiteral(
+                    "The Port the Bowser WebSocket Server should listen on. Via Environment: Set VX_BOWSER_WS_PORT to desired value."),
+            QStringLiteral("bowserWsPort")));
+    hidden(QCommandLineOption(
+            kHttpPortOption,
+            QStringLiteral(
+                    "The Port the Bowser Http Server should listen on. Via Environment: Set VX_BOWSER_HTTP_PORT to desired value."),
+            QStringLiteral("bowserHttpPort")));
 }
 
 void BowserService::initialize()

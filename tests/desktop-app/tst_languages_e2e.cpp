@@ -206,8 +206,7 @@ private slots:
         m_program = build + QStringLiteral("/desktop-app/vesmor_Client");
         QVERIFY2(QFile::exists(m_program), qPrintable(m_program));
         if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
-            QSKIP("no mount namespace possible here (unshare -rm refused): the test CA cannot join the system's trust "
-                  "store");
+            QSKIP("no mount namespace possible here (unshare -rm refused): the test CA cannot join the system's trust store");
         m_shots = build + QStringLiteral("/screenshots");
         QVERIFY(QDir().mkpath(m_shots));
         m_userDir = m_dir.filePath(QStringLiteral("user"));

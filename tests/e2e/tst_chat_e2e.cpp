@@ -183,9 +183,8 @@ private slots:
                 if (!shown)
                     qWarning().noquote()
                             << (client == m_desk.get() ? "desk" : "laptop") << "stored reactions:"
-                            << client->query(
-                                       QStringLiteral("SELECT event_id || ' ' || IFNULL(sender_id, 'null') || ' ' || "
-                                                      "receiving_event_id || ' ' || reaction FROM emojireaction"))
+                            << client->query(QStringLiteral(
+                                       "SELECT event_id || ' ' || IFNULL(sender_id, 'null') || ' ' || receiving_event_id || ' ' || reaction FROM emojireaction"))
                             << "own roster rows:"
                             << client->query(QStringLiteral("SELECT id || ' ' || name FROM roster WHERE name LIKE ?"),
                                              {QStringLiteral("%user-42%")});

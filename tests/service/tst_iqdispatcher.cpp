@@ -316,8 +316,8 @@ private slots:
         probe.dispatcher->addListener<phonebook::PhonebookList>(
                 [](const phonebook::PhonebookList &) { QFAIL("listener ran for another class"); });
         probe.dispatcher->send(new phonebook::Find);
-        const QString text = QStringLiteral("Cannot Handle Response for iqId: 3 cmd: base::Success, but it's not a "
-                                            "base::Failure. Probably no listener added?");
+        const QString text = QStringLiteral(
+                "Cannot Handle Response for iqId: 3 cmd: base::Success, but it's not a base::Failure. Probably no listener added?");
         QTest::ignoreMessage(QtWarningMsg, qPrintable(text));
         m_transport->receive(successAnswer(3));
         QCOMPARE(probe.failed->size(), 1);

@@ -146,8 +146,8 @@ private slots:
 
         // A write that fails inside the unit rolls back the writes before it.
         QSqlQuery trigger(QSqlDatabase::database());
-        QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'bad~b' "
-                                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        QVERIFY(trigger.exec(QStringLiteral(
+                "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'bad~b' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
         QVERIFY(!m_store->setValues({{QStringLiteral("bad~a"), QStringLiteral("1")},
                                      {QStringLiteral("bad~b"), QStringLiteral("2")},
                                      {QStringLiteral("bad~c"), QStringLiteral("3")}}));

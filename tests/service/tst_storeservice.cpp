@@ -225,8 +225,8 @@ void TestStoreService::damagedFileIsMovedAsideIntact()
     removeAside("damaged.db");
     {
         StoreFixture first("damaged.db");
-        QVERIFY(first.exec("INSERT INTO settings (key, value) VALUES ('loginDetails~server', 'pbx.example.invalid'), "
-                           "('connection~apitoken', 'stored-token'), ('test~marker', 'only copy')"));
+        QVERIFY(first.exec(
+                "INSERT INTO settings (key, value) VALUES ('loginDetails~server', 'pbx.example.invalid'), ('connection~apitoken', 'stored-token'), ('test~marker', 'only copy')"));
         // The settings come first in the file; the filler pages after them
         // are the ones damaged below.
         QVERIFY(first.exec("CREATE TABLE filler (n INTEGER PRIMARY KEY, t TEXT)"));

@@ -279,8 +279,8 @@ private slots:
         goOnline({Softphone}, QStringLiteral("soft"));
         QVERIFY(state.wait(10000));
         QCOMPARE(state.last(), QVariantList({false, true, false}));
-        QVERIFY(logged("vx.KxAccount: Sip registration changed, regIsActive: false, regStatus: 503, regStatusText: "
-                       "Service Unavailable, isRegistered: false, Retry-After: 120"));
+        QVERIFY(logged(
+                "vx.KxAccount: Sip registration changed, regIsActive: false, regStatus: 503, regStatusText: Service Unavailable, isRegistered: false, Retry-After: 120"));
     }
 
     void retryAfterValues_data()

@@ -19,10 +19,10 @@ void capture(QtMsgType type, const QMessageLogContext &context, const QString &t
     s_lines.append({type, QString::fromUtf8(context.category), text});
 }
 
-const char RegisterDump[] = "channel [0x55d1]: message sent to [TLS://127.0.0.1:5061], size: [420] bytes\n"
-                            "REGISTER sip:127.0.0.1 SIP/2.0\r\n"
-                            "Authorization: Digest realm=\"127.0.0.1\", nonce=\"abc\", username=\"alice\", "
-                            "uri=\"sip:127.0.0.1\", response=\"0123456789abcdef0123456789abcdef\", algorithm=MD5\r\n";
+const char RegisterDump[] =
+        "channel [0x55d1]: message sent to [TLS://127.0.0.1:5061], size: [420] bytes\n"
+        "REGISTER sip:127.0.0.1 SIP/2.0\r\n"
+        "Authorization: Digest realm=\"127.0.0.1\", nonce=\"abc\", username=\"alice\", uri=\"sip:127.0.0.1\", response=\"0123456789abcdef0123456789abcdef\", algorithm=MD5\r\n";
 const char InviteDump[] = "channel [0x55d1]: received [812] new bytes from [TLS://127.0.0.1:5061]:\n"
                           "INVITE sip:alice@127.0.0.1 SIP/2.0\r\n\r\n"
                           "m=audio 7078 RTP/SAVP 96 0 8\r\n"

@@ -323,8 +323,10 @@ bool E2eDeployment::setUp(QString *error)
                    != 0)
         return fail(error, QStringLiteral("could not copy /etc/ssl/certs"));
     if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
-        return fail(error, QStringLiteral("skip: no mount namespace possible here (unshare -rm refused): the test CA "
-                                          "cannot join the system's trust store"));
+        return fail(
+                error,
+                QStringLiteral(
+                        "skip: no mount namespace possible here (unshare -rm refused): the test CA cannot join the system's trust store"));
     QProcess hash;
     hash.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-hash"), QStringLiteral("-noout"),
                                            QStringLiteral("-in"), m_caFile});

@@ -41,14 +41,15 @@ public:
         QFile script(root + QStringLiteral("/test.pa"));
         if (!script.open(QIODevice::WriteOnly))
             return false;
-        script.write(QStringLiteral("load-module module-native-protocol-unix auth-anonymous=1 socket=%1/native\n"
-                                    "load-module module-null-sink sink_name=builtin_out "
-                                    "sink_properties=\"device.description=BuiltinOut alsa.card_name=Builtin\" "
-                                    "rate=48000\n"
-                                    "load-module module-null-source source_name=builtin_in description=BuiltinIn\n"
-                                    "set-default-sink builtin_out\n")
-                             .arg(root)
-                             .toUtf8());
+        script.write(
+                QStringLiteral(
+                        "load-module module-native-protocol-unix auth-anonymous=1 socket=%1/native\n"
+                        "load-module module-null-sink sink_name=builtin_out sink_properties=\"device.description=BuiltinOut alsa.card_name=Builtin\" "
+                        "rate=48000\n"
+                        "load-module module-null-source source_name=builtin_in description=BuiltinIn\n"
+                        "set-default-sink builtin_out\n")
+                        .arg(root)
+                        .toUtf8());
         script.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));

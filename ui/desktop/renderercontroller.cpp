@@ -87,10 +87,8 @@ void RendererController::configure()
     m_settings = registry()->get<service::SettingsStore>();
     service::SettingsStore::commandLineParser().addOption(QCommandLineOption(
             kOption,
-            QStringLiteral("Change the used rendering backend. Possible values are: auto, opengl, openglSoftware, "
-                           "software. On Windows there are additional modes: D3D11, D3D11Software. On Windows and "
-                           "Ubuntu there are additional modes: vulkan, vulkanSoftware. On MacOS there are additional "
-                           "modes: metal. Via Environment: Set VX_RENDERER_MODE to desired value."),
+            QStringLiteral(
+                    "Change the used rendering backend. Possible values are: auto, opengl, openglSoftware, software. On Windows there are additional modes: D3D11, D3D11Software. On Windows and Ubuntu there are additional modes: vulkan, vulkanSoftware. On MacOS there are additional modes: metal. Via Environment: Set VX_RENDERER_MODE to desired value."),
             kOption, QString()));
 }
 

@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include <atomic>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,8 +64,7 @@ QString PDFWatcher::folderProblem(const QString &folderPath) const
         qCWarning(lcPDFWatcher).noquote().nospace()
                 << "Not watching " << folderPath << ": owner " << info.st_uid << ", mode "
                 << QString::number(info.st_mode & 07777, 8) << "; other users can write to it";
-        return tr("PDF-s from %1 are not sent as fax: other users can write to this directory. Please select a "
-                  "directory that only you can write to.")
+        return tr("PDF-s from %1 are not sent as fax: other users can write to this directory. Please select a directory that only you can write to.")
                 .arg(folderPath);
     }
     return {};

@@ -110,8 +110,9 @@ void HeadsetController::configure()
 {
     QCommandLineParser &parser = service::SettingsStore::commandLineParser();
     parser.addOption(QCommandLineOption(
-            kDisableOption, QStringLiteral("Set to true to disable automatic headset detection and controls. Via "
-                                           "Environment: Set VX_HEADSET_SUPPORT_DISABLED to any value.")));
+            kDisableOption,
+            QStringLiteral(
+                    "Set to true to disable automatic headset detection and controls. Via Environment: Set VX_HEADSET_SUPPORT_DISABLED to any value.")));
     parser.addOption(QCommandLineOption(
             QStringLiteral("logSennheiserMessages"),
             QStringLiteral("Log all communication from and to Sennheiser HeadSetupApplication. Via Environment: Set "

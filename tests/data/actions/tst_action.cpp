@@ -93,8 +93,7 @@ private slots:
 
         QTest::newRow("app action") << jsonText(
                 "{'type':0,'name':'CRM','icon':6,'internal':1,'external':0,"
-                "'team':1,'callStateModeIdx':2,'callDirectionIdx':1,'enabled':1,'favorite':1,'timestamp':1700000000123,"
-                "'action':{'appPath':'/usr/bin/crm','appParameters':'--n=${name}','url':'http://ignored'}}")
+                "'team':1,'callStateModeIdx':2,'callDirectionIdx':1,'enabled':1,'favorite':1,'timestamp':1700000000123,'action':{'appPath':'/usr/bin/crm','appParameters':'--n=${name}','url':'http://ignored'}}")
                                     << "app"
                                     << "10111"
                                     << "CRM" << 6 << "/usr/bin/crm --n=${name}" << qint64(1700000000123);

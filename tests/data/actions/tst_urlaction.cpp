@@ -106,14 +106,16 @@ private slots:
         // session of its own, ended by cleanupTestCase, so that neither
         // xdg-open nor this test waits for it; and a note of every address.
         const QString browser = file(QStringLiteral("browser.sh"));
-        QVERIFY(writeFile(browser, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"%1/opened.log\"\n"
-                                                  "setsid %2 --headless --no-sandbox --disable-gpu --no-first-run "
-                                                  "--disable-breakpad --disable-crash-reporter "
-                                                  "--user-data-dir=\"%1/profile\" \"$1\" "
-                                                  "</dev/null >/dev/null 2>&1 &\n"
-                                                  "echo $! >> \"%1/browsers.pid\"\n")
-                                           .arg(m_dir.path(), chromium)
-                                           .toUtf8()));
+        QVERIFY(writeFile(
+                browser,
+                QStringLiteral(
+                        "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"%1/opened.log\"\n"
+                        "setsid %2 --headless --no-sandbox --disable-gpu --no-first-run --disable-breakpad --disable-crash-reporter "
+                        "--user-data-dir=\"%1/profile\" \"$1\" "
+                        "</dev/null >/dev/null 2>&1 &\n"
+                        "echo $! >> \"%1/browsers.pid\"\n")
+                        .arg(m_dir.path(), chromium)
+                        .toUtf8()));
         QFile(browser).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("BROWSER", browser.toUtf8());
         // No desktop and no registered scheme handler: xdg-open turns to

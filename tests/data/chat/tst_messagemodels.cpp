@@ -95,8 +95,8 @@ void TestMessageModels::rolesOfARow()
     QVERIFY(m_fixture->write(eventName(2), Carol, Me, "unknown", sent));
     QVERIFY(m_fixture->chat->initChatMarkers(Me, Carol));
     // The journal's rows come in seconds and are multiplied by the query.
-    QVERIFY(m_fixture->store->exec("INSERT INTO journal (name, source, target, time, inbound, connected, result) "
-                                   "VALUES ('journal/j-1', 'users/user-2', 'users/user-1', 1709290000, 1, 42, 2)"));
+    QVERIFY(m_fixture->store->exec(
+            "INSERT INTO journal (name, source, target, time, inbound, connected, result) VALUES ('journal/j-1', 'users/user-2', 'users/user-1', 1709290000, 1, 42, 2)"));
     showConversation(Alice);
     QCOMPARE(model()->rowCount(), 2);
 

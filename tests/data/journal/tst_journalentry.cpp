@@ -308,8 +308,8 @@ private slots:
 
         entry->setDisplayName("System call");
         const QString mail = entry->generateEmail("A & B");
-        QVERIFY(mail.startsWith(QStringLiteral("mailto:?subject=A%20%26%20B%20shared%20information%20about%20the%"
-                                               "20call%20with%2012345&body=Name%3A%2012345%0D%0A")));
+        QVERIFY(mail.startsWith(QStringLiteral(
+                "mailto:?subject=A%20%26%20B%20shared%20information%20about%20the%20call%20with%2012345&body=Name%3A%2012345%0D%0A")));
         QVERIFY(mail.contains(QStringLiteral("Topic%3A%20a%26b%3B%20VIP%3A%20%0D%0A%0D%0ANotes%3A%0D%0A")));
         QVERIFY(mail.contains(QStringLiteral("line1%0D%0Aline2%20%0D%0A%20%0D%0A%0D%0A")));
         QVERIFY(mail.endsWith(QStringLiteral("%0D%0A%20%0D%0A%0D%0A")));

@@ -281,8 +281,8 @@ private slots:
                     {QStringLiteral("SELECT 'events/event-1' AS name, '+4930111' AS number, 1700000000 AS time, "
                                     "1 AS inbound"),
                      QStringLiteral("events/event-1"), QStringLiteral("+4930111"), 1700000000, true},
-                    {QStringLiteral("SELECT 'x' AS extra, 0 AS inbound, 1700000500 AS time, '+4930222' AS Number, "
-                                    "'events/event-2' AS NAME"),
+                    {QStringLiteral(
+                             "SELECT 'x' AS extra, 0 AS inbound, 1700000500 AS time, '+4930222' AS Number, 'events/event-2' AS NAME"),
                      QStringLiteral("events/event-2"), QStringLiteral("+4930222"), 1700000500, false},
                     {QString(), QString(), QString(), 0, false},
                     {QStringLiteral("SELECT 1700000900 AS time, 'events/event-3' AS name"),

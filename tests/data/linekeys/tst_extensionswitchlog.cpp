@@ -101,12 +101,13 @@ private slots:
         QVERIFY(db.open());
         {
             QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral("CREATE TABLE extensionswitch(name TEXT, updated INTEGER, state INTEGER, "
-                                              "source TEXT, target TEXT)")));
+            QVERIFY(query.exec(QStringLiteral(
+                    "CREATE TABLE extensionswitch(name TEXT, updated INTEGER, state INTEGER, source TEXT, target TEXT)")));
             for (int i = 0; i < 50; ++i)
-                QVERIFY(query.exec(QStringLiteral("INSERT INTO extensionswitch VALUES('log-%1', %1, 1, 'users/user-7', "
-                                                  "'telephony/extensionswitch-4')")
-                                           .arg(i)));
+                QVERIFY(query.exec(
+                        QStringLiteral(
+                                "INSERT INTO extensionswitch VALUES('log-%1', %1, 1, 'users/user-7', 'telephony/extensionswitch-4')")
+                                .arg(i)));
         }
         {
             data::ui::ExtensionSwitchLogModel model(m_account.data());

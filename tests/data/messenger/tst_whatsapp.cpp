@@ -238,11 +238,12 @@ private slots:
                 using data::ui::WhatsappJournal::WhatsappJournal;
             };
             auto *model = new Probe(account.data());
-            model->setQuery(data::PagedQuery(db, QStringLiteral("SELECT 'events/event-1' AS name, 'users/user-2' AS "
-                                                                "source, %1 AS time, 'hi' AS message UNION ALL SELECT "
-                                                                "'events/event-2', 'x/whatsapp', %2, 'ho'")
-                                                         .arg(now)
-                                                         .arg(yesterday)));
+            model->setQuery(data::PagedQuery(
+                    db,
+                    QStringLiteral(
+                            "SELECT 'events/event-1' AS name, 'users/user-2' AS source, %1 AS time, 'hi' AS message UNION ALL SELECT 'events/event-2', 'x/whatsapp', %2, 'ho'")
+                            .arg(now)
+                            .arg(yesterday)));
             QCOMPARE(model->rowCount(), 2);
             QCOMPARE(model->roleNames().size(), 2);
             const auto first = model->data(model->index(0, 0), Qt::UserRole).value<WhatsappEntryQmlProxy>();

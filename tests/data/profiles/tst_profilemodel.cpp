@@ -80,12 +80,11 @@ private slots:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("follow-me") << 11 << "ChangeFollowMeAction"
-                                   << "Change FollowMe"
-                                   << "phone" << true
-                                   << "Ringing behavior for <b>all phones</b>:<br>- <b>internal</b> calls "
-                                      "<b>immediately</b><br>- <b>external</b> calls <b>immediately</b><br>- "
-                                      "<b>queue</b> calls <b>immediately</b>";
+        QTest::newRow("follow-me")
+                << 11 << "ChangeFollowMeAction"
+                << "Change FollowMe"
+                << "phone" << true
+                << "Ringing behavior for <b>all phones</b>:<br>- <b>internal</b> calls <b>immediately</b><br>- <b>external</b> calls <b>immediately</b><br>- <b>queue</b> calls <b>immediately</b>";
         QTest::newRow("gsm") << 12 << "SetGsmModeAction"
                              << "Set GSM Mode"
                              << "smartphone" << true << "Set GSM mode <b>on</b>";
@@ -189,18 +188,14 @@ private slots:
                        a->setDeviceName(QStringLiteral("devices/device-9"));
                        a->setDeviceDisplayName(QStringLiteral("<i>Desk</i> %2"));
                    })
-                << "Ringing behavior for &lt;i&gt;Desk&lt;/i&gt; %2:<br>- <b>internal</b> calls "
-                   "<b>immediately</b><br>- <b>external</b> calls <b>immediately</b><br>- <b>queue</b> calls "
-                   "<b>immediately</b>"
+                << "Ringing behavior for &lt;i&gt;Desk&lt;/i&gt; %2:<br>- <b>internal</b> calls <b>immediately</b><br>- <b>external</b> calls <b>immediately</b><br>- <b>queue</b> calls <b>immediately</b>"
                 << true;
         QTest::newRow("follow-me unavailable device keeps its markup")
                 << 11 << with<ChangeFollowMeAction>([](ChangeFollowMeAction *a) {
                        a->setDeviceName(QStringLiteral("devices/device-9"));
                        a->setDeviceDisplayName(ChangeFollowMeAction::unavailableDeviceText());
                    })
-                << "Ringing behavior for <i>Currently not available device</i>:<br>- <b>internal</b> calls "
-                   "<b>immediately</b><br>- <b>external</b> calls <b>immediately</b><br>- <b>queue</b> calls "
-                   "<b>immediately</b>"
+                << "Ringing behavior for <i>Currently not available device</i>:<br>- <b>internal</b> calls <b>immediately</b><br>- <b>external</b> calls <b>immediately</b><br>- <b>queue</b> calls <b>immediately</b>"
                 << true;
         QTest::newRow("gsm off") << 12 << with<SetGsmModeAction>([](SetGsmModeAction *a) { a->setEnabled(false); })
                                  << "Set GSM mode <b>off</b>" << true;

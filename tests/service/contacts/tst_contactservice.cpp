@@ -221,8 +221,8 @@ private slots:
         // member to its group, new rows and stored ones alike.
         QStringList markers;
         QSqlQuery markerRows(m_db);
-        QVERIFY(markerRows.exec(QStringLiteral("SELECT r.name || ' <- ' || s.name FROM chatmarker JOIN roster r ON "
-                                               "r.id = receiver_id JOIN roster s ON s.id = sender_id")));
+        QVERIFY(markerRows.exec(QStringLiteral(
+                "SELECT r.name || ' <- ' || s.name FROM chatmarker JOIN roster r ON r.id = receiver_id JOIN roster s ON s.id = sender_id")));
         while (markerRows.next())
             markers << markerRows.value(0).toString();
         for (const QString &marker :
@@ -703,8 +703,8 @@ private slots:
             result.sort();
             return result;
         };
-        const QString participants = QStringLiteral("SELECT name FROM groupparticipant WHERE group_id = (SELECT id "
-                                                    "FROM roster WHERE name = 'groups/group-3')");
+        const QString participants = QStringLiteral(
+                "SELECT name FROM groupparticipant WHERE group_id = (SELECT id FROM roster WHERE name = 'groups/group-3')");
         const QString roleMembers =
                 QStringLiteral("SELECT roster.name FROM rosterrole JOIN roster ON roster.id = rosterrole.roster_id");
         const QStringList participantsBefore = names(participants);

@@ -302,8 +302,7 @@ auth.require = ("/secret/" => ("method" => "digest", "realm" => "device", "requi
         QTest::addColumn<QByteArray>("challenge");
         QTest::addColumn<QByteArray>("expectedResponse"); // empty: no answer at all
         const QByteArray rfc =
-                "Digest realm=\"testrealm@host.com\", qop=\"auth,auth-int\", "
-                "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"";
+                "Digest realm=\"testrealm@host.com\", qop=\"auth,auth-int\", nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"";
         QTest::newRow("the textbook challenge") << rfc << QByteArray("6629fae49393a05397450978507c4ef1");
         QTest::newRow("after a basic challenge")
                 << "Basic realm=\"x\", " + rfc << QByteArray("6629fae49393a05397450978507c4ef1");

@@ -294,8 +294,7 @@ private slots:
             bool marked;
         };
         const QString keep = QStringLiteral(
-                "{\n    \"last_symbol\": 2,\n    \"notes\": [{\"eventId\": \"n1\", \"message\": \"keep \u00e4 \\\" "
-                "me\"}],\n    \"transcriptionRecords\": [{\"transcription\": \"said\"}]\n}\n");
+                "{\n    \"last_symbol\": 2,\n    \"notes\": [{\"eventId\": \"n1\", \"message\": \"keep \u00e4 \\\" me\"}],\n    \"transcriptionRecords\": [{\"transcription\": \"said\"}]\n}\n");
         const QList<Row> rows{
                 {keep, true, true},
                 {QStringLiteral("not json"), true, true},

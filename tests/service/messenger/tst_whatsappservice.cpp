@@ -168,11 +168,10 @@ private slots:
         QTest::addColumn<QString>("msg");
         QTest::addColumn<int>("type");
         QTest::newRow("template") << 0 << "Dear Anna, Anna: 42 {{3}}" << 0;
-        QTest::newRow("error 131047") << 1
-                                      << "Message failed to send because more than 24 hours have passed since the "
-                                         "recipient last replied to the sender number. Please use a "
-                                         "[template](do:openTemplateEditor) to start a new conversation."
-                                      << 3;
+        QTest::newRow("error 131047")
+                << 1
+                << "Message failed to send because more than 24 hours have passed since the recipient last replied to the sender number. Please use a [template](do:openTemplateEditor) to start a new conversation."
+                << 3;
         QTest::newRow("error without text") << 2
                                             << "Message failed to send. Something went wrong, please contact your "
                                                "admin."

@@ -104,8 +104,8 @@ private slots:
         QTest::addColumn<QString>("sent");
         QTest::addColumn<Check>("check");
         const QString zone = QStringLiteral(" timezone: \"America/New_York\"");
-        const QString info = QStringLiteral(" profile_info { icon: STATUS_ICON_TEA display_name: \"Lunch\" color: "
-                                            "STATUS_COLOR_RED publish_icon: true }");
+        const QString info = QStringLiteral(
+                " profile_info { icon: STATUS_ICON_TEA display_name: \"Lunch\" color: STATUS_COLOR_RED publish_icon: true }");
 
         QTest::newRow("every action kind")
                 << false
@@ -117,8 +117,7 @@ private slots:
                              " activate_actions { enabled: false set_gsm_mode { enabled: true } }"
                              " activate_actions { enabled: true queue_login { name { value: \"queues/queue-7\" } } }"
                              " activate_actions { enabled: true queue_logout { name { value: \"queues/queue-7\" } } }"
-                             " activate_actions { enabled: true queue_pause { name { value: \"queues/queue-7\" } "
-                             "reason: \"Lunch\" } }"
+                             " activate_actions { enabled: true queue_pause { name { value: \"queues/queue-7\" } reason: \"Lunch\" } }"
                              " activate_actions { enabled: true queue_unpause { name { } } }"
                              " deactivate_actions { enabled: true set_location { location: \"Home\" } }"
                              " deactivate_actions { enabled: true unset_location { } }"
@@ -135,8 +134,7 @@ private slots:
                              " activate_actions { enabled: false set_gsm_mode { enabled: true } }"
                              " activate_actions { enabled: true queue_login { name { value: \"queues/queue-7\" } } }"
                              " activate_actions { enabled: true queue_logout { name { value: \"queues/queue-7\" } } }"
-                             " activate_actions { enabled: true queue_pause { name { value: \"queues/queue-7\" } "
-                             "reason: \"Lunch\" } }"
+                             " activate_actions { enabled: true queue_pause { name { value: \"queues/queue-7\" } reason: \"Lunch\" } }"
                              " activate_actions { enabled: true queue_unpause { name { } } }"
                              " deactivate_actions { enabled: true set_location { location: \"Home\" } }"
                              " deactivate_actions { enabled: true unset_location { } }"
@@ -188,13 +186,11 @@ private slots:
         QTest::newRow("outbound names")
                 << false
                 << "name: \"n\"" + info + zone
-                           + " activate_actions { enabled: true set_outbound_route { name: "
-                             "\"queues/queue-7/outboundroute\" } }"
+                           + " activate_actions { enabled: true set_outbound_route { name: \"queues/queue-7/outboundroute\" } }"
                              " activate_actions { enabled: true set_outbound_route { } }"
                              " activate_actions { enabled: true set_outbound_route { name: \"queues/queue-7\" } }"
                 << "name: \"n\"" + info + zone
-                           + " activate_actions { enabled: true set_outbound_route { name: "
-                             "\"queues/queue-7/outboundroute\" } }"
+                           + " activate_actions { enabled: true set_outbound_route { name: \"queues/queue-7/outboundroute\" } }"
                              " activate_actions { enabled: true set_outbound_route { } }"
                              " activate_actions { enabled: true set_outbound_route { } }"
                 << Check([](Profile *p) {
@@ -206,15 +202,13 @@ private slots:
         QTest::newRow("redirection of type 1 goes back as 0")
                 << false
                 << "name: \"n\"" + info + zone
-                           + " activate_actions { enabled: true set_redirect_number { target: \"+49\" type: "
-                             "REDIRECT_TYPE_NOT_REACHED } }"
+                           + " activate_actions { enabled: true set_redirect_number { target: \"+49\" type: REDIRECT_TYPE_NOT_REACHED } }"
                 << "name: \"n\"" + info + zone
                            + " activate_actions { enabled: true set_redirect_number { target: \"+49\" } }"
                 << Check([](Profile *) {});
         QTest::newRow("colour and icon out of range")
                 << false << "name: \"n\" profile_info { icon: 35 color: 6 display_name: \"x\" }" + zone
-                << "name: \"n\" profile_info { icon: STATUS_ICON_AVAILABLE color: STATUS_COLOR_GREEN display_name: "
-                   "\"x\" }"
+                << "name: \"n\" profile_info { icon: STATUS_ICON_AVAILABLE color: STATUS_COLOR_GREEN display_name: \"x\" }"
                            + zone
                 << Check([](Profile *p) {
                        QCOMPARE(p->color(), Profile::Green);

@@ -305,10 +305,11 @@ private slots:
         const QString retry = QStringLiteral("Error on create/update/delete profile. Please try again.");
         const QString teams =
                 QStringLiteral("Could not save Profile. Is the Microsoft teams integration enabled serverside?");
-        const QString zone = QStringLiteral("Storing a profile is not possible, because the current timezone \"%1\" "
-                                            "can't be processed by the server")
-                                     .arg(QTimeZone::systemTimeZone().displayName(
-                                             QDateTime::currentDateTime(), QTimeZone::LongName, QLocale::system()));
+        const QString zone =
+                QStringLiteral(
+                        "Storing a profile is not possible, because the current timezone \"%1\" can't be processed by the server")
+                        .arg(QTimeZone::systemTimeZone().displayName(QDateTime::currentDateTime(), QTimeZone::LongName,
+                                                                     QLocale::system()));
         QTest::newRow("delete active") << int(ClientMessage::kDeleteProfileRequest) << 7 << false
                                        << "Can not delete profile, profile is currently active.";
         QTest::newRow("update permissions") << int(ClientMessage::kUpdateProfileRequest) << 5 << false

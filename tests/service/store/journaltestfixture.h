@@ -123,17 +123,17 @@ public:
                          const QString &target = QStringLiteral("queues/queue-1"), const QString &content = QString(),
                          const QString &displayName = QString()) const
     {
-        return exec(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, "
-                                   "handled, wamid, content) VALUES (:name, :source, :target, :time, 0, :displayName, "
-                                   "'+49301', :handled, :wamid, :content)"),
-                    {{QStringLiteral(":name"), name},
-                     {QStringLiteral(":source"), source},
-                     {QStringLiteral(":target"), target},
-                     {QStringLiteral(":time"), time},
-                     {QStringLiteral(":displayName"), displayName.isNull() ? QVariant() : QVariant(displayName)},
-                     {QStringLiteral(":handled"), handled},
-                     {QStringLiteral(":wamid"), QStringLiteral("wamid.") + name},
-                     {QStringLiteral(":content"), content.isNull() ? QVariant() : QVariant(content)}});
+        return exec(
+                QStringLiteral(
+                        "INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, handled, wamid, content) VALUES (:name, :source, :target, :time, 0, :displayName, '+49301', :handled, :wamid, :content)"),
+                {{QStringLiteral(":name"), name},
+                 {QStringLiteral(":source"), source},
+                 {QStringLiteral(":target"), target},
+                 {QStringLiteral(":time"), time},
+                 {QStringLiteral(":displayName"), displayName.isNull() ? QVariant() : QVariant(displayName)},
+                 {QStringLiteral(":handled"), handled},
+                 {QStringLiteral(":wamid"), QStringLiteral("wamid.") + name},
+                 {QStringLiteral(":content"), content.isNull() ? QVariant() : QVariant(content)}});
     }
 
     service::Registry registry;

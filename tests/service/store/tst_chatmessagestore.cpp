@@ -349,8 +349,8 @@ void TestChatMessageStore::participantEventsFallBackToAccountAndGroup()
     });
     QCOMPARE(refresh.count(), 1);
     QSqlQuery rows(m_fixture->db());
-    QVERIFY(rows.exec("SELECT event_id, (SELECT name FROM roster WHERE id=sender_id), (SELECT name FROM roster WHERE "
-                      "id=receiver_id), type, tmstmp, content FROM chatmessage ORDER BY event_id"));
+    QVERIFY(rows.exec(
+            "SELECT event_id, (SELECT name FROM roster WHERE id=sender_id), (SELECT name FROM roster WHERE id=receiver_id), type, tmstmp, content FROM chatmessage ORDER BY event_id"));
     QVERIFY(rows.next());
     QCOMPARE(rows.value(1).toString(), Alice);
     QCOMPARE(rows.value(2).toString(), Team);
@@ -497,22 +497,24 @@ void TestChatMessageStore::markersNeverMoveBackwards()
 {
     QVERIFY(m_chat->setSeenMarker(Alice, Me, eventName(20)));
     QVERIFY(m_chat->setSeenMarker(Alice, Me, eventName(9)));
-    QCOMPARE(m_fixture
-                     ->scalar("SELECT seen_event_id FROM chatmarker WHERE sender_id=(SELECT id FROM roster WHERE "
-                              "name='users/user-2') AND receiver_id=(SELECT id FROM roster WHERE name='users/user-1')")
-                     .toString(),
-             eventName(20));
+    QCOMPARE(
+            m_fixture
+                    ->scalar(
+                            "SELECT seen_event_id FROM chatmarker WHERE sender_id=(SELECT id FROM roster WHERE name='users/user-2') AND receiver_id=(SELECT id FROM roster WHERE name='users/user-1')")
+                    .toString(),
+            eventName(20));
 
     // Pushes to readers in standby: only rows of the account's messages to
     // them, only forwards.
     QVERIFY(m_fixture->exec("UPDATE roster SET client_state=1 WHERE name='users/user-2'"));
     QVERIFY(m_chat->setDisplayedMarkerForActiveClients(eventName(30)));
     QVERIFY(m_chat->setDisplayedMarkerForActiveClients(eventName(25)));
-    QCOMPARE(m_fixture
-                     ->scalar("SELECT displayed_event_id FROM chatmarker WHERE receiver_id=(SELECT id FROM roster "
-                              "WHERE name='users/user-2')")
-                     .toString(),
-             eventName(30));
+    QCOMPARE(
+            m_fixture
+                    ->scalar(
+                            "SELECT displayed_event_id FROM chatmarker WHERE receiver_id=(SELECT id FROM roster WHERE name='users/user-2')")
+                    .toString(),
+            eventName(30));
     QCOMPARE(m_fixture->scalar("SELECT count(*) FROM chatmarker WHERE displayed_event_id IS NOT NULL").toInt(), 1);
 }
 
@@ -655,9 +657,9 @@ void TestChatMessageStore::conversationJoinsJournalRows()
 {
     QVERIFY(write({chatMessage(eventName(1), Alice, Me, "in", 1000), chatMessage(eventName(2), Me, Alice, "out", 3000),
                    chatMessage(eventName(3), Bob, Me, "other", 4000)}));
-    QVERIFY(m_fixture->exec("INSERT INTO journal (name, source, target, time, inbound, connected, result) VALUES "
-                            "('journal/j-1', 'users/user-2', 'users/user-1', 2, 1, 42, 2), "
-                            "('journal/j-2', 'users/user-1', 'users/user-2', 5, 0, 7, 0)"));
+    QVERIFY(m_fixture->exec(
+            "INSERT INTO journal (name, source, target, time, inbound, connected, result) VALUES ('journal/j-1', 'users/user-2', 'users/user-1', 2, 1, 42, 2), "
+            "('journal/j-2', 'users/user-1', 'users/user-2', 5, 0, 7, 0)"));
     QStringList order;
     QList<data::ChatMessagePtr> messages;
     for (const QSqlRecord &row : allRows(m_chat->conversationMessages(Me, Alice))) {

@@ -200,22 +200,19 @@ private slots:
         QTest::newRow("order of parts") << ""
                                         << "showAll=0 showIncoming=0 showFaxes=0 showWhatsAppMessages=0" << 0
                                         << "AND inbound != 1 AND via != 4 AND wamid IS NULL";
-        QTest::newRow("team exclusion") << ""
-                                        << "showAll=0 showAllTeamCalls=0 exclude=queues/queue-1|queues/o'brien_1" << 0
-                                        << "AND (source != 'queues/queue-1' AND target != 'queues/queue-1' AND source "
-                                           "NOT LIKE 'queues/queue-1/%' "
-                                           "ESCAPE '\\' AND target NOT LIKE 'queues/queue-1/%' ESCAPE '\\' ) AND "
-                                           "(source != 'queues/o''brien_1' AND "
-                                           "target != 'queues/o''brien_1' AND source NOT LIKE 'queues/o''brien\\_1/%' "
-                                           "ESCAPE '\\' AND target NOT "
-                                           "LIKE 'queues/o''brien\\_1/%' ESCAPE '\\' )";
+        QTest::newRow("team exclusion")
+                << ""
+                << "showAll=0 showAllTeamCalls=0 exclude=queues/queue-1|queues/o'brien_1" << 0
+                << "AND (source != 'queues/queue-1' AND target != 'queues/queue-1' AND source NOT LIKE 'queues/queue-1/%' "
+                   "ESCAPE '\\' AND target NOT LIKE 'queues/queue-1/%' ESCAPE '\\' ) AND (source != 'queues/o''brien_1' AND "
+                   "target != 'queues/o''brien_1' AND source NOT LIKE 'queues/o''brien\\_1/%' ESCAPE '\\' AND target NOT "
+                   "LIKE 'queues/o''brien\\_1/%' ESCAPE '\\' )";
         QTest::newRow("no exclusion in a team journal")
                 << ""
                 << "showAll=0 showAllTeamCalls=0 exclude=queues/queue-1 team=queues/queue-2" << 0 << "";
         QTest::newRow("messenger form has no call columns")
                 << ""
-                << "showAll=0 showMissed=0 showInternal=0 showCompletedElsewhere=0 showVoicemails=0 showTransfered=0 "
-                   "showFaxes=0 showAllTeamCalls=0 exclude=queues/queue-1"
+                << "showAll=0 showMissed=0 showInternal=0 showCompletedElsewhere=0 showVoicemails=0 showTransfered=0 showFaxes=0 showAllTeamCalls=0 exclude=queues/queue-1"
                 << 1 << "";
         QTest::newRow("messenger direction from its source")
                 << ""
@@ -348,9 +345,9 @@ private slots:
     // same columns as the searched listing, newest first, one row per entry.
     void listingReadsTheSameRowsAsASearch()
     {
-        QVERIFY(f->exec(QStringLiteral("INSERT INTO roster(name, username, display_name, type) VALUES "
-                                       "('queues/queue-5', 'q5', 'Support Team', 3), "
-                                       "('users/user-7', 'u7', 'Agent Seven', 1)")));
+        QVERIFY(f->exec(QStringLiteral(
+                "INSERT INTO roster(name, username, display_name, type) VALUES ('queues/queue-5', 'q5', 'Support Team', 3), "
+                "('users/user-7', 'u7', 'Agent Seven', 1)")));
         EntryFields agent;
         agent.name = QStringLiteral("events/event-agent");
         agent.time = 1700000300;

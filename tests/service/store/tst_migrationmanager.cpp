@@ -18,7 +18,7 @@ using vx::migration::MigrationManager;
 using namespace storetest;
 
 namespace {
-const QList<int> AllSteps = {200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330, 340,
+const QList<int> AllSteps = {200, 220, 230, 240, 250, 260, 280, 290, 300, 310, 320, 330,  340,
                              360, 370, 380, 900, 910, 920, 930, 940, 950, 960, 980, 1000, 1010};
 
 QJsonObject jsonObject(const QVariant &value)
@@ -235,8 +235,7 @@ void TestMigrationManager::keyLookupsSearchTheKeysIndex_data()
     QTest::newRow("messenger line by name") << "SELECT content FROM whatsapp WHERE name = 'w'" << line;
     QTest::newRow("messenger line updated") << "UPDATE whatsapp SET handled = 1 WHERE name = 'w'" << line;
     QTest::newRow("messenger line with its profile name")
-            << "SELECT name, (SELECT displayName FROM whatsapp AS w1 WHERE w1.number = w2.number AND displayName IS "
-               "NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1) FROM whatsapp AS w2 WHERE name = 'w'"
+            << "SELECT name, (SELECT displayName FROM whatsapp AS w1 WHERE w1.number = w2.number AND displayName IS NOT NULL ORDER BY time DESC, timeNanos DESC LIMIT 1) FROM whatsapp AS w2 WHERE name = 'w'"
             << "SEARCH w2 USING INDEX sqlite_autoindex_whatsapp_1 (name=?)";
     const QString member =
             QStringLiteral("SEARCH rosterrole USING %1INDEX sqlite_autoindex_rosterrole_1 (roster_id=?)");
@@ -297,8 +296,7 @@ void TestMigrationManager::chatQueriesKeepTheirPlansBesideTheTimeIndex_data()
                        .arg(pair)
             // The same ranges, from the index alone.
             << "SEARCH chatmessage USING INDEX Idx_chatmessage_conversation (sender_id=? AND receiver_id=?)"
-            << "SEARCH chatmessage USING COVERING INDEX Idx_chatmessage_conversation_time (sender_id=? AND "
-               "receiver_id=?)";
+            << "SEARCH chatmessage USING COVERING INDEX Idx_chatmessage_conversation_time (sender_id=? AND receiver_id=?)";
     QTest::newRow("newest event of a direction")
             << QStringLiteral("SELECT max(%1) FROM chatmessage m WHERE m.sender_id = 1 AND m.receiver_id = 2")
                        .arg(number)

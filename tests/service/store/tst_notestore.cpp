@@ -273,9 +273,10 @@ private slots:
         const QString trigger = column(triggerSql);
         QVERIFY(!trigger.isEmpty());
         const auto found = [this](const QString &table, const QString &text) {
-            return f->names(QStringLiteral("SELECT j.name FROM %1 JOIN journal AS j ON j.rowid = %1.rowid WHERE %1 "
-                                           "MATCH '\"%2\"' ORDER BY j.name")
-                                    .arg(table, text));
+            return f->names(
+                    QStringLiteral(
+                            "SELECT j.name FROM %1 JOIN journal AS j ON j.rowid = %1.rowid WHERE %1 MATCH '\"%2\"' ORDER BY j.name")
+                            .arg(table, text));
         };
         const auto unchangedIndex = [&] {
             QCOMPARE(found("journal_search_notes", "parcel lost"), QStringList{"events/event-1"});

@@ -313,11 +313,12 @@ void TestRosterStore::participantRowsFollowTheGroup()
     QVERIFY(m_roster->insertGroup(group, {member(alice, QStringLiteral("1")), member(self, QStringLiteral("2"))}));
     QCOMPARE(m_fixture->scalar("SELECT count(*) FROM groupparticipant").toInt(), 2);
     // Each new member row brings the member's marker row in the group.
-    QCOMPARE(m_fixture
-                     ->scalar("SELECT count(*) FROM chatmarker WHERE receiver_id=(SELECT id FROM roster WHERE "
-                              "name='groups/group-12')")
-                     .toInt(),
-             2);
+    QCOMPARE(
+            m_fixture
+                    ->scalar(
+                            "SELECT count(*) FROM chatmarker WHERE receiver_id=(SELECT id FROM roster WHERE name='groups/group-12')")
+                    .toInt(),
+            2);
     const QString aliceName = data::resource::participantPath(groupName, alice->name());
     QCOMPARE(m_roster->groupParticipantName(groupName, alice->name()), aliceName);
     QVERIFY(m_roster->groupParticipantName(groupName, bob->name()).isNull());
@@ -432,10 +433,11 @@ void TestRosterStore::rewrittenUserHasItsMarkers()
     } else if (between == QLatin1String("elsewhere")) {
         QVERIFY(m_fixture->exec(
                 QStringLiteral("INSERT INTO roster (name, username, type) VALUES ('%1', 'b', 0)").arg(user)));
-        QVERIFY(m_fixture->exec(QStringLiteral("INSERT INTO chatmarker (receiver_id, sender_id) SELECT r.id, s.id FROM "
-                                               "roster r, roster s WHERE "
-                                               "(r.name = '%1' AND s.name = '%2') OR (r.name = '%2' AND s.name = '%1')")
-                                        .arg(user, AccountName)));
+        QVERIFY(m_fixture->exec(
+                QStringLiteral(
+                        "INSERT INTO chatmarker (receiver_id, sender_id) SELECT r.id, s.id FROM roster r, roster s WHERE "
+                        "(r.name = '%1' AND s.name = '%2') OR (r.name = '%2' AND s.name = '%1')")
+                        .arg(user, AccountName)));
     } else {
         QVERIFY(m_roster->writeRosterItemList({entry}));
     }
@@ -477,8 +479,7 @@ void TestRosterStore::completeRosterHidesMissingEntries()
     QVERIFY(m_roster->writeRoster({a, b}, {}));
     m_fixture->account()->roster()->initialize(m_roster->loadRosterItems());
     QVERIFY(m_fixture->exec(
-            "INSERT INTO groupparticipant (name, participant_id, group_id) VALUES "
-            "('groups/group-1/participants/user-5', (SELECT id FROM roster WHERE name='users/user-5'), 99)"));
+            "INSERT INTO groupparticipant (name, participant_id, group_id) VALUES ('groups/group-1/participants/user-5', (SELECT id FROM roster WHERE name='users/user-5'), 99)"));
     const qint64 id = m_fixture->scalar("SELECT id FROM roster WHERE name='users/user-5'").toLongLong();
 
     // Unchanged entries are not written again.

@@ -54,18 +54,19 @@ class TstWhatsappStore : public QObject
     void add(const Row &row, bool asBytes = false)
     {
         const QByteArray json = QJsonDocument(row.content).toJson(QJsonDocument::Indented);
-        QVERIFY(f->exec(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, "
-                                       "number, handled, wamid, content) VALUES (:n, :s, :t, :time, 0, :d, :num, :h, "
-                                       ":w, :c)"),
-                        {{":n", row.name},
-                         {":s", row.source},
-                         {":t", row.target},
-                         {":time", row.time},
-                         {":d", row.displayName.isNull() ? QVariant() : QVariant(row.displayName)},
-                         {":num", row.number},
-                         {":h", row.handled},
-                         {":w", QStringLiteral("wamid.") + row.name},
-                         {":c", asBytes ? QVariant(json) : QVariant(QString::fromUtf8(json))}}));
+        QVERIFY(f->exec(
+                QStringLiteral(
+                        "INSERT INTO whatsapp(name, source, target, time, timeNanos, displayName, number, handled, wamid, content) VALUES (:n, :s, :t, :time, 0, :d, :num, :h, "
+                        ":w, :c)"),
+                {{":n", row.name},
+                 {":s", row.source},
+                 {":t", row.target},
+                 {":time", row.time},
+                 {":d", row.displayName.isNull() ? QVariant() : QVariant(row.displayName)},
+                 {":num", row.number},
+                 {":h", row.handled},
+                 {":w", QStringLiteral("wamid.") + row.name},
+                 {":c", asBytes ? QVariant(json) : QVariant(QString::fromUtf8(json))}}));
     }
 
     static QList<QSqlRecord> records(QSqlQuery query)
@@ -378,10 +379,10 @@ private slots:
              {},
              {{"file", QJsonObject{{"name", "order.pdf"}}}}});
         add({"events/event-4", 400, "+49302", "queues/queue-5/whatsapp", "queues/queue-5", 900, {}, {{"msg", ""}}});
-        QVERIFY(f->exec(QStringLiteral("INSERT INTO whatsapp(name, source, target, time, timeNanos, number, handled, "
-                                       "wamid, content) VALUES ('events/event-5', 'queues/queue-5/whatsapp', "
-                                       "'queues/queue-5', 500, 0, '+49302', -1, 'wamid.5', '{\"msg\": ')"),
-                        {}));
+        QVERIFY(f->exec(
+                QStringLiteral(
+                        "INSERT INTO whatsapp(name, source, target, time, timeNanos, number, handled, wamid, content) VALUES ('events/event-5', 'queues/queue-5/whatsapp', 'queues/queue-5', 500, 0, '+49302', -1, 'wamid.5', '{\"msg\": ')"),
+                {}));
         f->controller->setSelectedPredicate(predicate);
 
         data::ui::JournalFilterOptions options;
@@ -455,9 +456,10 @@ private slots:
         QFETCH(bool, asBytes);
         QFETCH(bool, written);
         QFETCH(QString, file);
-        QVERIFY(f->exec(QStringLiteral("INSERT INTO whatsapp VALUES ('events/event-1', 'queues/queue-5/whatsapp', "
-                                       "'queues/queue-5', 100, 0, NULL, '+49301', -1, 'w', :c)"),
-                        {{":c", asBytes ? QVariant(content.toUtf8()) : QVariant(content)}}));
+        QVERIFY(f->exec(
+                QStringLiteral(
+                        "INSERT INTO whatsapp VALUES ('events/event-1', 'queues/queue-5/whatsapp', 'queues/queue-5', 100, 0, NULL, '+49301', -1, 'w', :c)"),
+                {{":c", asBytes ? QVariant(content.toUtf8()) : QVariant(content)}}));
         QCOMPARE(store->updateLocalFile(QStringLiteral("events/event-1"), QStringLiteral("/tmp/a b.pdf")), written);
         QVERIFY(!store->updateLocalFile(QStringLiteral("events/event-404"), QStringLiteral("/tmp/a")));
         QVERIFY(!store->updateLocalFile(QStringLiteral("events/event-1"), QString()));

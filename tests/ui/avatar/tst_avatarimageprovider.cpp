@@ -171,8 +171,7 @@ private slots:
                 "property alias sized: sized\n"
                 "property alias natural: natural\n"
                 "property alias unknown: unknown\n"
-                "Image { id: sized; source: \"image://avatar/\" + avatarId; sourceSize: Qt.size(30, 30); cache: false "
-                "}\n"
+                "Image { id: sized; source: \"image://avatar/\" + avatarId; sourceSize: Qt.size(30, 30); cache: false }\n"
                 "Image { id: natural; source: \"image://avatar/ai-vesmor\"; cache: false }\n"
                 "Image { id: unknown; source: \"image://avatar/404\"; sourceSize: Qt.size(12, 12); cache: false }\n"
                 "}\n",

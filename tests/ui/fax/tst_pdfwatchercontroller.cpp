@@ -374,9 +374,10 @@ private slots:
         m_watcher->setAutoSendTimeout(0);
         m_watcher->setGhostscriptPath(m_gs);
         m_watcher->setWatchedFolder(QUrl::fromLocalFile(m_folder->path()).toString());
-        const QString warning = QStringLiteral("PDF-s from %1 are not sent as fax: other users can write to this "
-                                               "directory. Please select a directory that only you can write to.")
-                                        .arg(m_folder->path());
+        const QString warning =
+                QStringLiteral(
+                        "PDF-s from %1 are not sent as fax: other users can write to this directory. Please select a directory that only you can write to.")
+                        .arg(m_folder->path());
         QTRY_VERIFY_WITH_TIMEOUT(toastSaying(warning), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_watcher->isWatching(), 30000);
         QVERIFY(server().faxJobs().isEmpty());

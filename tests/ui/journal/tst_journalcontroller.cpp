@@ -81,9 +81,9 @@ private slots:
         QJSEngine engine;
         QQmlEngine::setObjectOwnership(f->controller, QQmlEngine::CppOwnership);
         engine.globalObject().setProperty(QStringLiteral("controller"), engine.newQObject(f->controller));
-        const QJSValue rows = engine.evaluate(QStringLiteral("(function() { let rows = 0; for (let i = 0; i < 1000; "
-                                                             "++i) rows += controller.last3Calls('+4930111').count;"
-                                                             " return rows; })()"));
+        const QJSValue rows = engine.evaluate(QStringLiteral(
+                "(function() { let rows = 0; for (let i = 0; i < 1000; ++i) rows += controller.last3Calls('+4930111').count;"
+                " return rows; })()"));
         QVERIFY2(!rows.isError(), qPrintable(rows.toString()));
         QCOMPARE(rows.toInt(), 1000);
         QTRY_VERIFY_WITH_TIMEOUT((engine.collectGarbage(), journalsUnderAccount() == before), 20000);

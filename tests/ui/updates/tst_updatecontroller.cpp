@@ -483,8 +483,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(toastMessages(QStringLiteral("UpdateConstraintOsVersion")).size(), 1, 30000);
         QVERIFY(toastMessages(QStringLiteral("UpdateConstraintOsVersion"))
                         .first()
-                        .contains(QLatin1String("your operating system version 20.4 is not supported anymore. At least "
-                                                "22.4 is required.")));
+                        .contains(QLatin1String(
+                                "your operating system version 20.4 is not supported anymore. At least 22.4 is required.")));
         QCOMPARE(done.size() + error.size(), 0);
         QCOMPARE(marker(), QString());
         toasts()->removeByTag(QStringLiteral("UpdateConstraintOsVersion"));
