@@ -716,8 +716,8 @@ void MainFormController::openPhonebookEntry(const QString &name)
                                                     QStringLiteral("notFetchPhonebookEntry"), 5000);
         callback->deleteLater();
     });
-    QMetaObject::invokeMethod(controllerNamed("PhonebookController"), "fetchPhonebookEntryById",
-                              Q_ARG(QString, id), Q_ARG(util::ui::Callback *, callback));
+    QMetaObject::invokeMethod(controllerNamed("PhonebookController"), "fetchPhonebookEntryById", Q_ARG(QString, id),
+                              Q_ARG(util::ui::Callback *, callback));
 }
 
 // --- popups and window -------------------------------------------------------

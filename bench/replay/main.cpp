@@ -63,8 +63,8 @@ int main(int argc, char **argv)
 
     benchsupport::ServerProcess server;
     if (!server.start(QStringLiteral(VX_TESTSERVER_APP),
-                      QStringList{QStringLiteral("--events"), QString::number(EventCount),
-                                  QStringLiteral("--frame"), QStringLiteral("500")}
+                      QStringList{QStringLiteral("--events"), QString::number(EventCount), QStringLiteral("--frame"),
+                                  QStringLiteral("500")}
                               + benchsupport::demoContactsArguments(),
                       vxtest::ClientFixture::matchingClaimsJson(), out))
         return 1;

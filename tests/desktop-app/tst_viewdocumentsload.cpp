@@ -62,10 +62,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mainForm->settingsLoaded(), 30000);
         QVERIFY2(!mapsLibrary("libQt6QuickDialogs2"), "mapped with the window");
 
-        auto *window = qobject_cast<QQuickWindow *>(
-                m_app->registry()->get<ui::UILoader>()->engine()->rootObjects().constFirst()->property("mainForm").value<QObject *>());
+        auto *window = qobject_cast<QQuickWindow *>(m_app->registry()
+                                                            ->get<ui::UILoader>()
+                                                            ->engine()
+                                                            ->rootObjects()
+                                                            .constFirst()
+                                                            ->property("mainForm")
+                                                            .value<QObject *>());
         QVERIFY(window);
-        QQmlComponent component(m_engine, ui::UILoader::resourceUrl(QStringLiteral("view/vxComponents/LazyFileDialog.qml")));
+        QQmlComponent component(m_engine,
+                                ui::UILoader::resourceUrl(QStringLiteral("view/vxComponents/LazyFileDialog.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> lazy(component.create());
         QVERIFY(lazy);

@@ -577,8 +577,9 @@ private slots:
         calls->handleChannelEvent(channelEvent(3000000081LL, QStringLiteral("busy"), QStringLiteral("SIP/soft-0081")));
         QVERIFY(list->phonecallById(3000000081LL));
         calls->onStreamAdded(data::ui::MediaStream::create(
-                vx::proto::rtc::Media(), QStringLiteral("parent"), QStringLiteral("phonecalls/phonecall-3000000081/media"),
-                QStringLiteral("users/user-1"), data::ui::MediaStream::StreamTypeEnum(streamType), f->account()));
+                vx::proto::rtc::Media(), QStringLiteral("parent"),
+                QStringLiteral("phonecalls/phonecall-3000000081/media"), QStringLiteral("users/user-1"),
+                data::ui::MediaStream::StreamTypeEnum(streamType), f->account()));
         const data::call::PhonecallPtr video = list->phonecallById(3000000081LL);
         QVERIFY(video->mediaCameraAvailable() || video->mediaScreenAvailable());
 
@@ -588,8 +589,10 @@ private slots:
         QVERIFY(!m_dave.logText().contains("LinphoneCallOutgoingRinging"));
         // The server's events of dave's call are ignored as well: the user
         // sees none of it.
-        calls->handleChannelEvent(channelEvent(3000000082LL, QStringLiteral("ringing"), QStringLiteral("SIP/soft-0082")));
-        calls->handleChannelEvent(channelEvent(3000000082LL, QStringLiteral("hangup"), QStringLiteral("SIP/soft-0082")));
+        calls->handleChannelEvent(
+                channelEvent(3000000082LL, QStringLiteral("ringing"), QStringLiteral("SIP/soft-0082")));
+        calls->handleChannelEvent(
+                channelEvent(3000000082LL, QStringLiteral("hangup"), QStringLiteral("SIP/soft-0082")));
         QCOMPARE(list->phonecalls().size(), 1);
         QCOMPARE(added.size(), 1);
         QVERIFY(QTest::qWaitFor([&] { return f->softphone->sipCallsCount() == 1; }, 10000));

@@ -657,8 +657,8 @@ bool chatCommand(vxtest::TestServer &server, const QString &line)
                 vx::proto::event::Event event;
                 event.set_source("users/user-7");
                 event.set_target(server.ownUserName().toStdString());
-                event.mutable_payload()->mutable_chat_textmessage()->set_message(
-                        "pushed " + std::to_string(++texts) + " " + text);
+                event.mutable_payload()->mutable_chat_textmessage()->set_message("pushed " + std::to_string(++texts)
+                                                                                 + " " + text);
                 events.append(event);
             }
             server.appendEvents(events);

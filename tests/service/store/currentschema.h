@@ -139,21 +139,17 @@ inline QMap<QString, QStringList> currentIndexes()
     t[QStringLiteral("groupparticipant")] = {"sqlite_autoindex_groupparticipant_1|1|u|id",
                                              "sqlite_autoindex_groupparticipant_2|1|u|participant_id,group_id"};
     t[QStringLiteral("roster")] = {"sqlite_autoindex_roster_1|1|u|name"};
-    t[QStringLiteral("journal")] = {"Idx_journal_event_id|0|c|name",
-                                    "Idx_journal_number|0|c|number",
-                                    "Idx_journal_record|0|c|record",
-                                    "Idx_journal_source_time|0|c|source,time",
-                                    "Idx_journal_time|0|c|time,timeNanos",
-                                    "Idx_journal_unhandled|0|c|annotatable,handled",
-                                    "sqlite_autoindex_journal_1|1|pk|name"};
+    t[QStringLiteral("journal")] = {
+            "Idx_journal_event_id|0|c|name",       "Idx_journal_number|0|c|number",
+            "Idx_journal_record|0|c|record",       "Idx_journal_source_time|0|c|source,time",
+            "Idx_journal_time|0|c|time,timeNanos", "Idx_journal_unhandled|0|c|annotatable,handled",
+            "sqlite_autoindex_journal_1|1|pk|name"};
     t[QStringLiteral("role")] = {};
-    t[QStringLiteral("rosterrole")] = {"Idx_rosterrole_role_id|0|c|role_id",
-                                       "Idx_rosterrole_roster_id|0|c|roster_id",
+    t[QStringLiteral("rosterrole")] = {"Idx_rosterrole_role_id|0|c|role_id", "Idx_rosterrole_roster_id|0|c|roster_id",
                                        "sqlite_autoindex_rosterrole_1|1|pk|roster_id,role_id"};
     t[QStringLiteral("extensionswitch")] = {"Idx_extensionswitch_target|0|c|target,updated",
                                             "sqlite_autoindex_extensionswitch_1|1|pk|name"};
-    t[QStringLiteral("whatsapp")] = {"Idx_whatsapp_handled|0|c|handled",
-                                     "Idx_whatsapp_name|0|c|name",
+    t[QStringLiteral("whatsapp")] = {"Idx_whatsapp_handled|0|c|handled", "Idx_whatsapp_name|0|c|name",
                                      "Idx_whatsapp_number_time|0|c|number,time,timeNanos",
                                      "sqlite_autoindex_whatsapp_1|1|pk|name"};
     return t;

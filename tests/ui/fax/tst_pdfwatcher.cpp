@@ -6,7 +6,6 @@
 #include <QtTest>
 
 #include <atomic>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
