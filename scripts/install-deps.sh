@@ -9,6 +9,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkgconf ccache git lld
+  # the sources' layout, checked by tools/check-format
+  clang-format
   # include checker of the layers
   python3
   # Qt 6.4
