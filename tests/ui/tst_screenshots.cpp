@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "../support/windowpicture.h"
 #include "ui/desktop/renderercontroller.h"
 #include "uifixture.h"
 
@@ -85,14 +86,21 @@ private slots:
         QFETCH(QString, file);
         auto vesmorTheme = m_fixture->get<ui::VesmorTheme>();
         vesmorTheme->setTheme(ui::VesmorTheme::Theme(theme));
-        QTest::qWait(600);
-        const QImage image = m_window->grabWindow();
-        QVERIFY(!image.isNull());
+        // The empty middle column shows the window's own colour once the
+        // theme's colours have glided to their new values.
+        QImage image;
+        QColor sample;
+        const auto settled = [&] {
+            image = vxtest::windowPicture(m_window);
+            if (image.isNull())
+                return false;
+            sample = image.pixelColor(image.width() / 2, image.height() / 2);
+            return qAbs(sample.red() - vesmorTheme->background1().red()) < 8;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(settled(),
+                                  qPrintable(sample.name() + QLatin1String(" vs ") + vesmorTheme->background1().name()),
+                                  10000);
         QCOMPARE(image.size(), m_window->size() * m_window->devicePixelRatio());
-        // The empty middle column shows the window's own colour.
-        const QColor sample = image.pixelColor(image.width() / 2, image.height() / 2);
-        QVERIFY2(qAbs(sample.red() - vesmorTheme->background1().red()) < 8,
-                 qPrintable(sample.name() + QLatin1String(" vs ") + vesmorTheme->background1().name()));
         QVERIFY(image.save(outputDir() + QLatin1Char('/') + file));
         qInfo().noquote() << "Screenshot:" << outputDir() + QLatin1Char('/') + file;
     }
@@ -134,8 +142,8 @@ private slots:
             if (!section->isVisible())
                 continue;
             QMetaObject::invokeMethod(view, "jumpTo", Q_ARG(QVariant, name));
-            // The grab renders the window as it is now.
-            const QImage image = m_window->grabWindow();
+            // The picture renders the window as it is now.
+            const QImage image = vxtest::windowPicture(m_window);
             QVERIFY(!image.isNull());
             const QString file = QStringLiteral("%1/settings-%2-%3.png").arg(outputDir(), name.toLower(), tag);
             QVERIFY(image.save(file));
