@@ -130,6 +130,10 @@ endfunction()
 # some 300 times.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld VX_HAVE_LLD)
+# One thread per link: Debian's lld 14 can deadlock when one of its parallel
+# loops runs another inside it (the relocation sections' writing), a link
+# that then waits for ever with every worker idle, as a loaded machine showed.
+# Ninja runs links side by side, so the build loses little by it.
 if(VX_HAVE_LLD)
-  add_link_options(-fuse-ld=lld)
+  add_link_options(-fuse-ld=lld LINKER:--threads=1)
 endif()
