@@ -318,6 +318,12 @@ Item {
             for (let i = 0; i < 3000 && !(list.count === 600 && list.atYEnd); ++i) {
                 mouseWheel(list, list.width / 2, list.height / 2, 0, -1200)
                 tryVerify(() => !list.moving, 5000)
+                // At its end the list asks for the next page through the
+                // event loop, which runs on while a user's wheel rests: the
+                // entries follow before the wheel turns again.
+                if (list.atYEnd)
+                    tryVerify(() => list.count === 600 || !list.atYEnd, 5000,
+                              "the list at its end did not read its next page")
             }
             compare(list.count, 600)
             verify(list.atYEnd, "the wheel did not reach the list's end")
