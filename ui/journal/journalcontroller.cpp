@@ -5,7 +5,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSqlQuery>
-#include <QTimer>
 
 #include "cmd/phonebook/findphonebookentry.h"
 #include "cmd/phonebook/phonebookentry.h"
@@ -52,7 +51,6 @@ namespace ui {
 namespace {
 constexpr int DetailsSubscriber = 6;
 constexpr int ViewPortSubscriber = 7;
-constexpr int WatchMs = 5000;
 const QString PredicateKey = QStringLiteral("journal~filterPredicate");
 const QString TabKey = QStringLiteral("journal~journalDetailsTabIdx");
 const QString FilterOptionsKey = QStringLiteral("journal~filterOptions");
@@ -148,10 +146,13 @@ void JournalController::initController()
             onStoreReady();
     });
     connect(account->environment(), &data::Environment::isInitializedChanged, this, [this] {
-        if (!this->account()->environment()->isInitialized())
+        if (!this->account()->environment()->isInitialized()) {
+            endWatches();
             m_selectedEntry.reset();
+        }
     });
     connect(account, &data::Account::clearData, this, [this] {
+        endWatches();
         m_selectedEntry.reset();
         emit selectedEntryChanged();
     });
@@ -195,6 +196,8 @@ void JournalController::setJournalDetailsTabIdx(int index)
 
 void JournalController::setSelectedEntry(const data::JournalEntryPtr &entry)
 {
+    if (entry != m_selectedEntry)
+        endWatches();
     m_selectedEntry = entry;
 }
 
@@ -589,12 +592,22 @@ void JournalController::doOpenDetails(const QString &name, const QString &curren
 QObject *JournalController::startWatch(const data::JournalEntryPtr &entry)
 {
     auto *watch = new QObject(entry.data());
-    QTimer::singleShot(WatchMs, watch, &QObject::deleteLater);
+    m_watches.append(watch);
     return watch;
+}
+
+void JournalController::endWatches()
+{
+    for (const QPointer<QObject> &watch : std::as_const(m_watches)) {
+        if (watch)
+            watch->deleteLater();
+    }
+    m_watches.clear();
 }
 
 void JournalController::doFetchDetails()
 {
+    endWatches();
     const data::JournalEntryPtr entry = m_selectedEntry;
     if (!entry)
         return;

@@ -171,9 +171,11 @@ private:
     void countTeamUnread(const data::TeamPtr &team, bool callsFirst);
     void fetchSelectedPhonebookEntry();
     void onJournalEntryWritten(const data::JournalEntryPtr &entry);
-    // A watch: the context of one connection, gone after its first run, after
-    // 5000 ms or with the entry it belongs to.
+    // A watch: the context of one connection, gone after its first run, when
+    // the details are fetched again or another entry is selected, or with the
+    // entry it belongs to. A server that answers late still reaches it.
     QObject *startWatch(const data::JournalEntryPtr &entry);
+    void endWatches();
 
     util::ServiceRef<service::ConnectionService> m_connectionService;
     util::ServiceRef<MainFormController> m_mainFormController;
@@ -196,6 +198,7 @@ private:
     VxViewPortManager *m_viewPortManager = nullptr;
     // The context of the counters' triggers for the selected team.
     QPointer<QObject> m_teamCounting;
+    QList<QPointer<QObject>> m_watches;
     int m_journalDetailsTabIdx = 0;
     QString m_selectedPredicate;
     data::JournalEntryPtr m_selectedEntry;

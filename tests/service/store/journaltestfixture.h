@@ -161,6 +161,7 @@ struct EntryFields
     int handled = 0;
     bool annotatable = true;
     QString record;
+    QString voicemailId;
 };
 
 inline data::JournalEntryPtr entry(const EntryFields &fields)
@@ -180,6 +181,7 @@ inline data::JournalEntryPtr entry(const EntryFields &fields)
     e->setHandled(fields.handled);
     e->setAnnotatable(fields.annotatable);
     e->record = fields.record;
+    e->voicemailId = fields.voicemailId;
     return e;
 }
 

@@ -9,6 +9,7 @@
 #include "../../service/store/journaltestfixture.h"
 #include "../../support/headless.h"
 #include "contact.pb.h"
+#include "data/audio/voicemailentry.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecallchain.h"
 #include "data/phonebooks/phonebook.h"
@@ -50,6 +51,8 @@ class TstJournalDetails : public QObject
     // FindPhonebookEntry requests the script holds back instead of answering.
     QList<ClientMessage> m_heldLookups;
     bool m_holdLookups = false;
+    // Voicemail details requests, held back and answered by the test.
+    QList<ClientMessage> m_heldVoicemails;
     int m_next = 0;
 
     service::store::JournalStore *store() const { return m_client.get<service::store::JournalStore>().data(); }
@@ -113,6 +116,15 @@ private slots:
                 }
                 return lookupAnswer(lookupId(msg), QStringLiteral("Entry %1").arg(lookupId(msg)));
             }
+            if (msg.msg_case() == ClientMessage::kFindVoicemailbox) {
+                m_heldVoicemails.append(msg);
+                return ServerMessage();
+            }
+            if (msg.msg_case() == ClientMessage::kMove) {
+                ServerMessage answer;
+                answer.mutable_success();
+                return answer;
+            }
             return std::nullopt;
         });
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
@@ -131,6 +143,7 @@ private slots:
     {
         m_holdLookups = false;
         m_heldLookups.clear();
+        m_heldVoicemails.clear();
         m_client.server.clearReceived();
     }
 
@@ -449,6 +462,39 @@ private slots:
         QCOMPARE(chain->findChildren<service::IQDispatcher *>().isEmpty(), !fetched);
         // The selection stays either way.
         QCOMPARE(m_controller->selectedEntry()->name, entry->name);
+    }
+
+    // The voicemail of the selected entry is announced whenever the server
+    // describes it, even after five seconds, and its buttons then work: the
+    // voicemail service connects to the announcement.
+    void lateVoicemailDetailsAreAnnounced()
+    {
+        EntryFields fields;
+        fields.voicemailId = QStringLiteral("vm-%1").arg(m_next + 1);
+        const auto entry = write(fields);
+        QVERIFY(entry);
+        QSignalSpy announced(m_client.get<service::JournalService>().data(),
+                             &service::JournalService::newVoicemailEntry);
+        m_controller->selectEntry(entry->name);
+        QTRY_COMPARE_WITH_TIMEOUT(m_heldVoicemails.size(), 1, 20000);
+        data::VoicemailEntry *voicemail = m_controller->selectedEntry()->voicemailEntry();
+        QVERIFY(voicemail);
+        bool late = false;
+        QTimer::singleShot(6000, this, [&late] { late = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(late, 30000);
+
+        ServerMessage answer;
+        answer.set_id(m_heldVoicemails.first().id());
+        answer.mutable_voicemailentry()->set_id(voicemail->id().toStdString());
+        answer.mutable_voicemailentry()->set_folder("INBOX");
+        answer.mutable_voicemailentry()->set_duration("12");
+        m_client.server.push(answer);
+        QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 20000);
+        QCOMPARE(announced.first().first().value<data::VoicemailEntry *>(), voicemail);
+        emit voicemail->doMarkAsRead();
+        QTRY_COMPARE_WITH_TIMEOUT(voicemail->folder(), QStringLiteral("Old"), 20000);
+        QCOMPARE(m_client.server.receivedOfCase(ClientMessage::kMove).last().move().id(),
+                 voicemail->id().toStdString());
     }
 
     // A written entry of the selected name replaces the selected object; a
