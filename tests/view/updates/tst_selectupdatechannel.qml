@@ -98,6 +98,16 @@ Item {
             }
         }
 
+        // The stable build cannot be fetched here: the reset ends by
+        // taking back the channel it left. Waited for, so that it does not
+        // land in the next case.
+        function waitForTheFailedReset() {
+            tryVerify(() => TestHelper.toastMessages().some(
+                          m => m.endsWith("|Failed to download stable version, please try again later")),
+                      20000, JSON.stringify(TestHelper.toastMessages()))
+            compare(UpdateController.channel, "beta")
+        }
+
         function init() {
             TestHelper.setOnline(false)
             UpdateController.channel = UpdateController.defaultChannel
@@ -248,6 +258,7 @@ Item {
                 tryCompare(popup, "mode", "resetting")
                 compare(findNamed(popup.contentItem, "header").title, "Resetting to stable")
                 verify(!t.confirm.visible)
+                waitForTheFailedReset()
                 popup.close()
                 break
             }
