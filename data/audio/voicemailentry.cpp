@@ -56,6 +56,7 @@ void VoicemailEntry::updateFromCommand(const vx::cmd::voicemailbox::VoicemailEnt
     setDuration(ok ? duration : 0);
     m_id = command.id();
     setFolder(command.folder());
+    m_described = true;
     emit updated();
 }
 

@@ -21,6 +21,9 @@ class VoicemailEntry : public AudioEntry
 {
     Q_OBJECT
     Q_PROPERTY(bool isRead READ isRead NOTIFY isReadChanged)
+    // The server has described the message: from then on the journal has
+    // announced it, and its requests (play, download) are heard.
+    Q_PROPERTY(bool described READ isDescribed NOTIFY updated)
 
 public:
     VoicemailEntry(const QString &id, QObject *parent = nullptr);
@@ -29,6 +32,7 @@ public:
     QString folder() const { return m_folder; }
     QString mailbox() const { return m_mailbox; }
     bool isRead() const;
+    bool isDescribed() const { return m_described; }
 
     // Emits isReadChanged in every case.
     void setFolder(const QString &folder);
@@ -57,6 +61,7 @@ private:
     QString m_folder;
     QString m_mailbox;
     bool m_hasPlayed = false;
+    bool m_described = false;
 };
 
 } // namespace data

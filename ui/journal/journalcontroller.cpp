@@ -636,13 +636,9 @@ void JournalController::doFetchDetails()
 
     if (data::recording::Recordings *recordings = entry->recordings()) {
         QObject *watch = startWatch(entry);
-        connect(
-                recordings, &data::recording::Recordings::recordAdded, watch,
-                [this, watch](data::recording::Record *record) {
-                    watch->deleteLater();
-                    emit m_journalService->newRecord(record);
-                },
-                Qt::SingleShotConnection);
+        // Every file of the list, not only the first.
+        connect(recordings, &data::recording::Recordings::recordAdded, watch,
+                [this](data::recording::Record *record) { emit m_journalService->newRecord(record); });
         m_recordingService->updateRecordings(recordings);
     }
 

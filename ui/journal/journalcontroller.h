@@ -171,9 +171,10 @@ private:
     void countTeamUnread(const data::TeamPtr &team, bool callsFirst);
     void fetchSelectedPhonebookEntry();
     void onJournalEntryWritten(const data::JournalEntryPtr &entry);
-    // A watch: the context of one connection, gone after its first run, when
-    // the details are fetched again or another entry is selected, or with the
-    // entry it belongs to. A server that answers late still reaches it.
+    // A watch: the context of one connection, gone after its first run (the
+    // recordings' stays for each file the list adds), when the details are
+    // fetched again or another entry is selected, or with the entry it
+    // belongs to. A server that answers late still reaches it.
     QObject *startWatch(const data::JournalEntryPtr &entry);
     void endWatches();
 

@@ -162,6 +162,7 @@ struct EntryFields
     bool annotatable = true;
     QString record;
     QString voicemailId;
+    QString recordId;
 };
 
 inline data::JournalEntryPtr entry(const EntryFields &fields)
@@ -182,6 +183,7 @@ inline data::JournalEntryPtr entry(const EntryFields &fields)
     e->setAnnotatable(fields.annotatable);
     e->record = fields.record;
     e->voicemailId = fields.voicemailId;
+    e->recordId = fields.recordId;
     return e;
 }
 

@@ -9,6 +9,8 @@
 #include "../../service/store/journaltestfixture.h"
 #include "../../support/headless.h"
 #include "contact.pb.h"
+#include "data/audio/record.h"
+#include "data/audio/recordings.h"
 #include "data/audio/voicemailentry.h"
 #include "data/call/phonecall.h"
 #include "data/call/phonecallchain.h"
@@ -119,6 +121,17 @@ private slots:
             if (msg.msg_case() == ClientMessage::kFindVoicemailbox) {
                 m_heldVoicemails.append(msg);
                 return ServerMessage();
+            }
+            // Two files of every recording.
+            if (msg.msg_case() == ClientMessage::kFindRecord) {
+                ServerMessage answer;
+                for (const char *file : {"f1", "f2"}) {
+                    auto *record = answer.mutable_recordentry()->add_records();
+                    record->set_ruleid("7");
+                    record->set_file(file);
+                    record->set_duration(12);
+                }
+                return answer;
             }
             if (msg.msg_case() == ClientMessage::kMove) {
                 ServerMessage answer;
@@ -495,6 +508,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(voicemail->folder(), QStringLiteral("Old"), 20000);
         QCOMPARE(m_client.server.receivedOfCase(ClientMessage::kMove).last().move().id(),
                  voicemail->id().toStdString());
+    }
+
+    // Every file of the entry's recordings is announced, so that each row's
+    // buttons are heard, not only the first.
+    void everyRecordingIsAnnounced()
+    {
+        EntryFields fields;
+        fields.recordId = QStringLiteral("R%1").arg(m_next + 1);
+        const auto entry = write(fields);
+        QVERIFY(entry);
+        QSignalSpy announced(m_client.get<service::JournalService>().data(), &service::JournalService::newRecord);
+        m_controller->selectEntry(entry->name);
+        QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, 20000);
+        const auto *recordings = m_controller->selectedEntry()->recordings();
+        QVERIFY(recordings);
+        for (int row = 0; row < 2; ++row)
+            QCOMPARE(announced.at(row).first().value<data::recording::Record *>(),
+                     recordings->data(recordings->index(row), data::recording::Recordings::RecordRole)
+                             .value<data::recording::Record *>());
     }
 
     // A written entry of the selected name replaces the selected object; a

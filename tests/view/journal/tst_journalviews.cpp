@@ -69,7 +69,7 @@ public slots:
         // The program's fonts and size: how wide a text is depends on them.
         ui::VesmorTheme::loadFonts(qGuiApp);
         m_client.server.setContacts(vx::proto::contact::ContactList(), {});
-        m_client.server.setHandler(&Setup::chainAnswer);
+        m_client.server.setHandler([this](const vx::proto::message::ClientMessage &msg) { return answer(msg); });
         const bool started = m_client.start([this] {
             m_client.add(new ui::UILoader(), 20);
             m_client.add(new ui::ToastController(), 21);
@@ -327,10 +327,39 @@ public:
 
     Q_INVOKABLE void setChatAllowed(bool allowed) { account()->environment()->setChatAllowed(allowed); }
 
-    // The hops of every chain: the reception, then a colleague; every
-    // recording query finds one file, "f1" under rule 7.
-    static std::optional<vx::proto::message::ServerMessage> chainAnswer(const vx::proto::message::ClientMessage &msg)
+    // Voicemail details are held back until the view test lets them go.
+    Q_INVOKABLE void holdVoicemailDetails() { m_holdVoicemails = true; }
+    Q_INVOKABLE void releaseVoicemailDetails()
     {
+        m_holdVoicemails = false;
+        for (const auto &request : std::as_const(m_heldVoicemails)) {
+            auto description = voicemailDescription(request);
+            description.set_id(request.id());
+            m_client.server.push(description);
+        }
+        m_heldVoicemails.clear();
+    }
+
+    static vx::proto::message::ServerMessage voicemailDescription(const vx::proto::message::ClientMessage &msg)
+    {
+        vx::proto::message::ServerMessage answer;
+        answer.mutable_voicemailentry()->set_id(msg.findvoicemailbox().id());
+        answer.mutable_voicemailentry()->set_folder("INBOX");
+        answer.mutable_voicemailentry()->set_duration("9");
+        return answer;
+    }
+
+    // The hops of every chain: the reception, then a colleague; every
+    // recording query finds one file, "f1" under rule 7; a voicemail is in
+    // the inbox, 9 s long.
+    std::optional<vx::proto::message::ServerMessage> answer(const vx::proto::message::ClientMessage &msg)
+    {
+        if (msg.msg_case() == vx::proto::message::ClientMessage::kFindVoicemailbox) {
+            if (!m_holdVoicemails)
+                return voicemailDescription(msg);
+            m_heldVoicemails.append(msg);
+            return vx::proto::message::ServerMessage();
+        }
         if (msg.msg_case() == vx::proto::message::ClientMessage::kFindRecord) {
             vx::proto::message::ServerMessage answer;
             auto *record = answer.mutable_recordentry()->add_records();
@@ -372,6 +401,9 @@ public:
     }
 
 private:
+    bool m_holdVoicemails = false;
+    QList<vx::proto::message::ClientMessage> m_heldVoicemails;
+
     data::Account *account() const { return m_client.account(); }
     ui::JournalController *controller() const { return m_client.get<ui::JournalController>().data(); }
 

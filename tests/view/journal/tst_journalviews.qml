@@ -1071,10 +1071,16 @@ Item {
                 // The recordings arrive after the details opened.
                 { tag: "recording of a call without voicemail, play", row: "recordingRow", button: "playButton",
                   signal: "doPlay", noVoicemail: true },
+                // The server describes the voicemail late: until then its
+                // buttons would ask nobody, and are not offered.
+                { tag: "voicemail, download once described", row: "voicemailRow", button: "downloadButton",
+                  signal: "doDownload", held: true },
             ]
         }
 
         function test_detailsAudioRows(data) {
+            if (data.held)
+                TestHelper.holdVoicemailDetails()
             const details = openDetails(data.noVoicemail ? { recordId: "R1", transcriptionMode: 2 }
                                                          : { voicemailId: "voicemails/vm-77", recordId: "R1",
                                                              transcriptionMode: 2 })
@@ -1089,8 +1095,13 @@ Item {
                 compare(findNamed(voicemail, "audioFileName").text,
                         details.journalEntry.voicemailEntry.expectedFileName() + ".wav")
             const row = data.row === "recordingRow" ? recording : voicemail
+            if (data.held) {
+                for (const button of ["playButton", "stopButton", "downloadButton", "openInPlayerButton"])
+                    verify(!findNamed(voicemail, button).enabled, button)
+                TestHelper.releaseVoicemailDetails()
+            }
             // Stopped: play, not stop.
-            verify(findNamed(row, "playButton").enabled)
+            tryVerify(function() { return findNamed(row, "playButton").enabled }, 20000)
             verify(!findNamed(row, "stopButton").enabled)
             const spies = {}
             for (const signal of ["doPlay", "doStop", "doDownload", "doOpenInApp"])

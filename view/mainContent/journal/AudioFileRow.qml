@@ -12,6 +12,9 @@ RowLayout {
     // A recording or voicemail entry; null shows the name alone.
     property var audio: null
     property string fileName: ""
+    // Whether the file's requests are heard yet: a voicemail's only once the
+    // server has described it.
+    property bool ready: true
     // The entry's playback states.
     readonly property int playing: 0
     readonly property int stopped: 1
@@ -30,7 +33,7 @@ RowLayout {
     ImageButton {
         objectName: "playButton"
         visible: row.audio !== null
-        enabled: row.idle
+        enabled: row.ready && row.idle
         iconName: "play_arrow"
         tooltipText: qsTr("Play")
         onClicked: row.audio.doPlay()
@@ -38,7 +41,7 @@ RowLayout {
     ImageButton {
         objectName: "stopButton"
         visible: row.audio !== null
-        enabled: !row.idle
+        enabled: row.ready && !row.idle
         iconName: "stop"
         tooltipText: qsTr("Stop")
         onClicked: row.audio.doStop()
@@ -46,6 +49,7 @@ RowLayout {
     ImageButton {
         objectName: "downloadButton"
         visible: row.audio !== null
+        enabled: row.ready
         iconName: "get_app"
         tooltipText: qsTr("Download")
         onClicked: row.audio.doDownload()
@@ -53,6 +57,7 @@ RowLayout {
     ImageButton {
         objectName: "openInPlayerButton"
         visible: row.audio !== null
+        enabled: row.ready
         iconName: "open_in_new"
         tooltipText: qsTr("Open in default Player")
         onClicked: row.audio.doOpenInApp()

@@ -469,6 +469,7 @@ Rectangle {
                             visible: audio !== null
                             audio: details.journalEntry ? details.journalEntry.voicemailEntry : null
                             fileName: audio ? audio.expectedFileName() + ".wav" : ""
+                            ready: audio !== null && audio.described
                         }
                     }
 
