@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -386,10 +387,35 @@ void feed(Client *c, const vx::proto::message::ServerMessage &msg)
         synchronise(c);
 }
 
+// libFuzzer's defaults that cost this target most of its time, turned off
+// ahead of the command line's own flags (which still override them):
+// - the leak check after an input that freed less than it allocated runs
+//   the input again and scans the whole heap; the client keeps what frames
+//   bring (rows, models, caches) from one input to the next, so nearly every
+//   input qualifies. A leak is still found: LeakSanitizer checks the heap
+//   when the run ends (ASAN_OPTIONS detect_leaks=1, as scripts/fuzz sets).
+// - the entropic schedule weighs each feature of each input against the
+//   rarest ones; an input here runs through the event loop, the services and
+//   the stores, and that weighing took more time than the input itself.
+constexpr const char *DefaultFlags[] = {"-detect_leaks=0", "-entropic=0"};
+
+void prependDefaultFlags(int *argc, char ***argv)
+{
+    static std::vector<char *> args;
+    args.assign(*argv, *argv + 1);
+    for (const char *flag : DefaultFlags)
+        args.push_back(const_cast<char *>(flag));
+    args.insert(args.end(), *argv + 1, *argv + *argc);
+    args.push_back(nullptr);
+    *argc = int(args.size() - 1);
+    *argv = args.data();
+}
+
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    prependDefaultFlags(argc, argv);
     vxfuzz::setUp();
     Client *c = client();
     if (qEnvironmentVariableIsSet("VX_FUZZ_REACH") || qEnvironmentVariableIsSet("VX_FUZZ_WRITE_SEEDS"))
