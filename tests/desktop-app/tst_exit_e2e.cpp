@@ -330,15 +330,7 @@ private slots:
         // From here on, as on the demo's desk phone, a connected call and a
         // held one run on the desk phone, announced a second after each
         // synchronisation.
-        vxtest::TelephoneSystem *phone = m_server.telephone();
-        phone->seedCall(QStringLiteral("desk"), {QStringLiteral("0301234567"), QStringLiteral("Anna Schmidt"), {}, {}},
-                        false, QStringLiteral("busy"), 95, 9001);
-        phone->seedCall(QStringLiteral("desk"),
-                        {QStringLiteral("207"), QStringLiteral("Maria Jensen"), QStringLiteral("maria"),
-                         QStringLiteral("users/user-7")},
-                        true, QStringLiteral("hold"), 30, 9002);
-        connect(&m_server, &vxtest::TestServer::replayFinished, this,
-                [this] { QTimer::singleShot(1000, &m_server, [this] { m_server.telephone()->announceCalls(); }); });
+        m_server.telephone()->seedDemoCalls(QStringLiteral("desk"));
         runPhase(QStringLiteral("call"), [this](int round) {
             const Way way = randomWay(false);
             const int delay = m_random.bounded(3000);

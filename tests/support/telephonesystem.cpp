@@ -830,6 +830,18 @@ qint64 TelephoneSystem::seedCall(const QString &device, const Party &other, bool
     return call.id;
 }
 
+void TelephoneSystem::seedDemoCalls(const QString &device)
+{
+    seedCall(device, {QStringLiteral("0301234567"), QStringLiteral("Anna Schmidt"), {}, {}}, false,
+             QStringLiteral("busy"), 95, 9001);
+    seedCall(device,
+             {QStringLiteral("207"), QStringLiteral("Maria Jensen"), QStringLiteral("maria"),
+              QStringLiteral("users/user-7")},
+             true, QStringLiteral("hold"), 30, 9002);
+    QObject::connect(&m_server, &TestServer::replayFinished, this,
+                     [this] { QTimer::singleShot(1000, this, [this] { announceCalls(); }); });
+}
+
 void TelephoneSystem::announceCalls()
 {
     for (const Call &each : std::as_const(m_calls)) {

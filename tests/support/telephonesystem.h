@@ -159,6 +159,11 @@ public:
     // "hold"), as if it had run for `busySeconds`.
     qint64 seedCall(const QString &device, const Party &party, bool outbound, const QString &state, qint64 busySeconds,
                     qint64 id = 0);
+    // The demo's two calls on the device: a connected one with an outside
+    // number and a held one with a colleague, announced a second after each
+    // synchronisation, so that every later connection of a client gets them
+    // again as long as they run.
+    void seedDemoCalls(const QString &device);
     // Runs the system's clock ahead by `ms` (the times it keeps of calls:
     // started, connected, held, ended), for tests of those times.
     void advanceClock(qint64 ms) { m_clockAheadMs += ms; }

@@ -458,15 +458,7 @@ void seedCalls(vxtest::TestServer &server, bool lineKeys)
     server.setUserDevices({desk});
     vxtest::TelephoneSystem *phone = server.telephone();
     phone->addDeskPhone(QStringLiteral("desk"), QStringLiteral("1"));
-    phone->seedCall(QStringLiteral("desk"), {QStringLiteral("0301234567"), QStringLiteral("Anna Schmidt"), {}, {}},
-                    false, QStringLiteral("busy"), 95, 9001);
-    phone->seedCall(QStringLiteral("desk"),
-                    {QStringLiteral("207"), QStringLiteral("Maria Jensen"), QStringLiteral("maria"),
-                     QStringLiteral("users/user-7")},
-                    true, QStringLiteral("hold"), 30, 9002);
-    QObject::connect(&server, &vxtest::TestServer::replayFinished, &server, [&server] {
-        QTimer::singleShot(1000, &server, [&server] { server.telephone()->announceCalls(); });
-    });
+    phone->seedDemoCalls(QStringLiteral("desk"));
 }
 
 // The desk phone of --desk-phone, without calls.
