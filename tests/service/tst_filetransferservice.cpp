@@ -591,17 +591,33 @@ private slots:
         m_announced.insert(asset, size);
         const qint64 baseline = vxtest::residentKiB();
         qint64 peak = baseline;
+        // Whether a part of the body, not yet all of it, was seen on disk.
+        bool partOnDisk = false;
+        const QDir folder(QFileInfo(m_folder->path()).canonicalFilePath());
         const QMetaObject::Connection sampling =
-                connect(m_service, &service::FileTransferService::fileAssetTransferProgressChanged, this,
-                        [&peak] { peak = qMax(peak, vxtest::residentKiB()); });
+                connect(m_service, &service::FileTransferService::fileAssetTransferProgressChanged, this, [&] {
+                    peak = qMax(peak, vxtest::residentKiB());
+                    // The file being written may have no name yet: it is
+                    // found among the open files of the process.
+                    const QDir fds(QStringLiteral("/proc/self/fd"));
+                    for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System)) {
+                        if (fd.symLinkTarget().startsWith(folder.absolutePath() + QLatin1Char('/')))
+                            partOnDisk = partOnDisk || (fd.size() > 0 && fd.size() < size);
+                    }
+                });
         m_service->downloadAsset(asset, QStringLiteral("large.bin"), false);
         QTRY_COMPARE_WITH_TIMEOUT(m_downloads.size(), 1, 120000);
         disconnect(sampling);
         QCOMPARE(QFileInfo(m_downloads.first().file).size(), size);
         QVERIFY(contentOf(m_downloads.first().file) == contentOf(source));
+        QVERIFY2(partOnDisk, "the body reached the disk only as a whole");
         qInfo() << "resident memory grew by" << peak - baseline << "KiB during a download of" << (size >> 10) << "KiB";
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer keeps freed blocks in quarantine: there the
+        // resident size counts every buffer the body passed through.
         QVERIFY2(peak - baseline < 24 * 1024,
                  qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(peak - baseline)));
+#endif
         QVERIFY(m_toasts.isEmpty());
     }
 
