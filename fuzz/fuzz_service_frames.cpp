@@ -397,7 +397,11 @@ void feed(Client *c, const vx::proto::message::ServerMessage &msg)
 // - the entropic schedule weighs each feature of each input against the
 //   rarest ones; an input here runs through the event loop, the services and
 //   the stores, and that weighing took more time than the input itself.
-constexpr const char *DefaultFlags[] = {"-detect_leaks=0", "-entropic=0"};
+// - inputs of up to 4096 bytes: the cost of a frame grows with its events,
+//   and a corpus of long frames ran at a third of the speed of one of short
+//   frames and reached less code in the same time. 512 bytes still hold up
+//   to about 80 small events, more than the event stream's slice of 32.
+constexpr const char *DefaultFlags[] = {"-detect_leaks=0", "-entropic=0", "-max_len=512"};
 
 void prependDefaultFlags(int *argc, char ***argv)
 {
