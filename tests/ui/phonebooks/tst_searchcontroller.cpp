@@ -65,6 +65,8 @@ class TstSearchController : public QObject
     QString m_contactName;
     QString m_chatEventId = QStringLiteral("events/event-9001");
     QString m_journalName = QStringLiteral("events/event-9002");
+    // Phonebook entries the server does not know, one for each use.
+    int m_missingEntries = 0;
 
     data::Account *account() const { return m_client.account(); }
     service::SettingsStore *settings() const { return m_client.get<service::SettingsStore>().data(); }
@@ -386,7 +388,10 @@ private slots:
         if (state >= 0)
             account()->setConnectionState(data::Account::ConnectionStateEnum(state));
         util::AbstractDispatcher::setTickInterval(20);
-        const QJsonObject object{{"1000", member(2, QStringLiteral("9999"))}, {"1001", member(4, m_journalName)}};
+        // An entry of its own per row: a late answer about an earlier row's
+        // entry does not touch this one.
+        const QString missing = QString::number(9000 + ++m_missingEntries);
+        const QJsonObject object{{"1000", member(2, missing)}, {"1001", member(4, m_journalName)}};
         QVERIFY(settings()->setJsonObject(kRecentKey, object));
         QSignalSpy failedChanged(m_controller, &SearchController::loadRecentResultsFailedChanged);
         m_controller->loadRecentResultList();
