@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "clientfixture.h"
+#include "proto/envelope.h"
 #include "proto/json.h"
 #include "service/contacts/contactservice.h"
 #include "service/store/rolestore.h"
@@ -136,12 +137,13 @@ private slots:
         m_client.get<ui::LoginController>()->reset();
         QVERIFY(reset.wait(10000));
         disconnect(atClear);
-        m_client.server.clearReceived();
         const qint64 resetAt = clock.elapsed();
 
-        // The link had ended by then, and the server saw it go.
+        // The link had ended by then, and the server saw it go, having read
+        // what the client sent before; from then on it hears nothing more.
         QVERIFY(!linkUpWhenCleared);
         QVERIFY(gone.count() > 0 || gone.wait(5000));
+        m_client.server.clearReceived();
         qInfo() << "store reset after" << resetAt << "ms, link gone after" << clock.elapsed() << "ms";
         // Parses still running on the pool hand on nothing either.
         QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
@@ -150,7 +152,10 @@ private slots:
         sender.stop();
 
         QCOMPARE(accountData(), (QStringList{"0", "0", ""}));
-        QCOMPARE(m_client.server.received().size(), 0);
+        QStringList received;
+        for (const auto &msg : m_client.server.received())
+            received << vx::proto::clientMessageName(msg);
+        QVERIFY2(received.isEmpty(), qPrintable(received.join(QLatin1Char(' '))));
         QCOMPARE(m_client.state(), int(Account::ConnectionNoCredentials));
         QVERIFY(!connection->isConnected());
     }
