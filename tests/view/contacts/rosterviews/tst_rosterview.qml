@@ -767,13 +767,15 @@ Item {
             list.currentIndex = -1
             for (let i = 0; i < 40 && !list.atYEnd; ++i) {
                 mouseWheel(list, 10, list.height / 2, 0, -1200)
-                tryVerify(function() { return !list.moving }, 10000)
+                // Each frame of the flick makes rows: slow on a busy machine
+                // or an instrumented build.
+                tryVerify(function() { return !list.moving }, 30000)
             }
             verify(list.contentY > 100 * 65)
             checkRows()
             for (let i = 0; i < 40 && !list.atYBeginning; ++i) {
                 mouseWheel(list, 10, list.height / 2, 0, 1200)
-                tryVerify(function() { return !list.moving }, 10000)
+                tryVerify(function() { return !list.moving }, 30000)
             }
             tryVerify(function() { return list.atYBeginning }, 10000)
             verify(checkRows() > 3)
