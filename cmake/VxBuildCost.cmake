@@ -24,6 +24,23 @@ elseif(NOT VX_DEBUG_INFO STREQUAL "full")
   message(FATAL_ERROR "VX_DEBUG_INFO is full, lines or none, not '${VX_DEBUG_INFO}'")
 endif()
 
+# VX_OPTIMIZE    the optimisation of the program's and the benchmarks' own
+#                code: empty (the build type's, -O2) or a level such as -Og.
+#                CI builds use -Og (scripts/build.sh sets it when CI=true):
+#                they are built to run the tests, whose own code is built at
+#                -O0 already (VX_TEST_COMPILE_OPTIONS), and the program's
+#                sources at -O2 were most of what is left of a build from an
+#                empty cache (a batch of the service layer 44.7 s -> 29.4 s
+#                of CPU time at -Og, the ui layer's moc unit 23.4 s -> 16.9 s).
+#                Benchmark figures come from builds without it.
+set(VX_OPTIMIZE "" CACHE STRING "Optimisation of the program's own code, after the build type's (empty: the build type's)")
+if(VX_OPTIMIZE)
+  if(NOT VX_OPTIMIZE MATCHES "^-O([0-3gsz]|fast)?$")
+    message(FATAL_ERROR "VX_OPTIMIZE is empty or a level such as -Og, not '${VX_OPTIMIZE}'")
+  endif()
+  add_compile_options(${VX_OPTIMIZE})
+endif()
+
 # GCC collects the garbage of its own heap each time the heap has doubled
 # since the last collection, starting at 128 MB; the batches and combined
 # units here grow to 1-2 GB, and the collections were about a tenth of their

@@ -18,7 +18,8 @@
 # bind the ports of their network).
 #
 # Most tests spend most of their run waiting (on a server, a peer, a timer),
-# so scripts/test runs twice as many tests at once as there are processors.
+# so scripts/test runs twice as many tests at once as there are processors,
+# and two more.
 # A BUSY test keeps a processor busy for most of its run (views drawn in
 # software); a REAL_TIME test checks sound or media as it plays (tone
 # cadences, touch tones, a call's audio). Both start before the other tests
@@ -217,22 +218,25 @@ endfunction()
 # CTest starts the tests that took longest in earlier runs first (the times
 # in Testing/Temporary/CTestCostData.txt), so that a long test does not start
 # last and run on alone. A fresh build folder has no times yet: these are the
-# longest tests' seconds on two cores, as their COST (which CTest prefers to
+# longest tests' seconds on two cores (the run of 2026-12-30), as their COST (which CTest prefers to
 # the times it measured). Tests not named here take their turn after them;
 # the real-time, browser and busy tests come before all others, in that
 # order (VX_TEST_CLASS_COST added to their seconds three, two and one times).
 set(VX_TEST_COSTS
-  tst_videoapp_screen=108 tst_videoapp_media=90 tst_callviews=75 tst_sipaudio=74 tst_signin_e2e=66
-  tst_videoapp_background=62 tst_sipreachability=62 tst_rosterviews=48 tst_connection=48 tst_qml_main=40
-  tst_calls_e2e=44 tst_phonebookviews=41 tst_chatservice=41 tst_languages_e2e_en_de=36 tst_sipcalls=34
-  tst_journalviews=31 tst_languages_e2e_en_es_it_nl=30 tst_videoapp_start=29 tst_phonecallservice=28
-  tst_chatviews=28 tst_desktopaudiocontroller=27 tst_telephonesystem=25 tst_contactservice=24
-  tst_languages_e2e_en_fr=21 tst_proxy=20 tst_oauthservice=20 tst_sessionstart=18 tst_office_e2e=18
-  tst_bowserservice=18 tst_kuandobusylight=16 tst_headsetcontroller=16 tst_websocketadapter=15 tst_usbmonitor=15
-  tst_softphonecalls=14 tst_journalsearch=14 tst_chat_e2e=12 tst_authv3handler=12 tst_qtaudioplayer=11
-  tst_pdfwatchercontroller=11 tst_journalaudio=11 tst_phonecall=10 tst_owncontact_e2e=10 tst_httpservice=10
-  tst_videoapp_client=9 tst_testserveridentity=9 tst_storeservice=9 tst_messagemodels=9
-  tst_filetransferservice=9 tst_announcementcontroller=9 tst_teamservice=8 tst_chatserverviews=8)
+  tst_signin_e2e=218 tst_chatviews=138 tst_videoapp_screen=121 tst_chatservice=115 tst_videoapp_background=93
+  tst_videoapp_media=85 tst_exit_e2e=80 tst_callviews=78 tst_phonebookviews=76 tst_sipaudio=73
+  tst_journalviews=72 tst_rosterviews=64 tst_sipreachability=62 tst_qml_main=57 tst_desktopaudiocontroller=54
+  tst_connection=50 tst_calls_e2e=44 tst_videoapp_start=36 tst_sipcalls=35 tst_softphonecalls=34
+  tst_filetransferservice=33 tst_contactservice=31 tst_languages_e2e_en_de=31
+  tst_languages_e2e_en_es_it_nl=29 tst_telephonesystem=29 tst_callviewsserver=26 tst_languages_e2e_en_fr=22
+  tst_office_e2e=21 tst_headsetcontroller=20 tst_messagemodels=20 tst_chat_e2e=19 tst_journalsearch=18
+  tst_pdfwatchercontroller=18 tst_proxy=18 tst_testserverevents=18 tst_phonecallservice=17
+  tst_kuandobusylight=16 tst_usbmonitor=15 tst_journalaudio=13 tst_bowserservice=12 tst_migrationmanager=12
+  tst_owncontact_e2e=12 tst_secretstore_locked_keyring=12 tst_videoapp_e2e=12 tst_authv3handler=11
+  tst_qtaudioplayer=11 tst_sessionstart=11 tst_websocketadapter=11 tst_chatserverviews=10
+  tst_journalsearchprovider=10 tst_phonecall=10 tst_videoapp_client=10 tst_announcementcontroller=9
+  tst_httpservice=9 tst_pdfwatcher=9 tst_testserveridentity=9 tst_headsetviews=8 tst_kxsoftphone=8
+  tst_oauthservice=8 tst_storeservice=8)
 function(vx_test_cost)
   foreach(test ${ARGN})
     set(cost 0)

@@ -4,6 +4,8 @@
 # folder gets line tables only for debug information (VX_DEBUG_INFO=lines):
 # CI needs file and line in a backtrace, not a debugger's view of every
 # variable, and the full form costs much of the compile and link time.
+# It also builds the program's own code at -Og (VX_OPTIMIZE): CI runs the
+# tests, not the benchmarks, and -O2 was most of a build from an empty cache.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -15,8 +17,9 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/vesmor-ccache}"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 BUILD_DIR=${BUILD_DIR:-build}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  debug_info=full
-  if [ "${CI:-}" = true ]; then debug_info=lines; fi
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_DEBUG_INFO="${VX_DEBUG_INFO:-$debug_info}"
+  debug_info=full optimize=
+  if [ "${CI:-}" = true ]; then debug_info=lines optimize=-Og; fi
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVX_DEBUG_INFO="${VX_DEBUG_INFO:-$debug_info}" -DVX_OPTIMIZE="${VX_OPTIMIZE-$optimize}"
 fi
 cmake --build "$BUILD_DIR" "$@"
