@@ -20,6 +20,7 @@ Item {
     readonly property bool editing: field.activeFocus && field.text !== accountText
     // The profile menu, made from its file when first opened: the header
     // of every roster pane built it with its entries before its first frame.
+    // Its component is kept by the line, not left to the garbage collector.
     property var menu: null
 
     implicitHeight: 26
@@ -27,7 +28,7 @@ Item {
 
     function openMenu() {
         if (!menu)
-            menu = Qt.createComponent("ProfileMenu.qml").createObject(combo, { "combo": combo })
+            menu = Qt.createComponent("ProfileMenu.qml", combo).createObject(combo, { "combo": combo })
         menu.open()
     }
 

@@ -68,12 +68,19 @@ Item {
         return account.conversation.handleFileDrop(urls)
     }
 
+    // The menu's component, made once and kept by the cell: one without a
+    // parent belongs to the garbage collector, whose deferred delete is lost
+    // when it comes after the last event loop.
+    property Component contextMenuComponent: null
+
     function openContextMenu(x, y) {
         if (!item)
             return null
         // From its file when asked for: no row loads the menu's types
         // before the list's first frame.
-        const menu = Qt.createComponent("RosterCellMenu.qml").createObject(cell, { "cell": cell, "x": x, "y": y })
+        if (!contextMenuComponent)
+            contextMenuComponent = Qt.createComponent("RosterCellMenu.qml", cell)
+        const menu = contextMenuComponent.createObject(cell, { "cell": cell, "x": x, "y": y })
         menu.closed.connect(menu.destroy)
         menu.popup()
         return menu

@@ -264,9 +264,14 @@ RosterCell {
             iconName: "more_vert"
             tooltipText: qsTr("More actions")
             // The menu from its file when asked for: no row loads the
-            // menu's types before the list's first frame.
+            // menu's types before the list's first frame. Its component is
+            // made once and kept by the button, not left to the garbage
+            // collector.
+            property Component menuComponent: null
             onClicked: {
-                const menu = Qt.createComponent("RosterParticipantMenu.qml").createObject(moreActions, {
+                if (!menuComponent)
+                    menuComponent = Qt.createComponent("RosterParticipantMenu.qml", moreActions)
+                const menu = menuComponent.createObject(moreActions, {
                     "cell": cell, "removeText": qsTr("Remove from group") })
                 menu.closed.connect(menu.destroy)
                 menu.popup()

@@ -24,10 +24,13 @@ Rectangle {
 
     function focusFilter() { filterBox.focusInput() }
 
+    // The component is kept by the header: one without a parent belongs to
+    // the garbage collector, whose deferred delete is lost when it comes
+    // after the last event loop.
     function openLocationMenu() {
         if (!locationMenu) {
-            locationMenu = Qt.createComponent("LocationMenu.qml").createObject(locationLink,
-                                                                               { "link": locationLink, "header": header })
+            locationMenu = Qt.createComponent("LocationMenu.qml", header).createObject(locationLink,
+                                                                                       { "link": locationLink, "header": header })
         }
         locationMenu.open()
     }

@@ -126,9 +126,9 @@ Item {
 
     function dialogComponent(folder) {
         if (folder && !folderDialogComponent)
-            folderDialogComponent = Qt.createComponent(Qt.resolvedUrl("PlatformFolderDialog.qml"))
+            folderDialogComponent = Qt.createComponent(Qt.resolvedUrl("PlatformFolderDialog.qml"), lazy)
         else if (!folder && !fileDialogComponent)
-            fileDialogComponent = Qt.createComponent(Qt.resolvedUrl("PlatformFileDialog.qml"))
+            fileDialogComponent = Qt.createComponent(Qt.resolvedUrl("PlatformFileDialog.qml"), lazy)
         const component = folder ? folderDialogComponent : fileDialogComponent
         if (component.status !== Component.Ready) {
             console.warn("Could not load the file dialog:", component.errorString())

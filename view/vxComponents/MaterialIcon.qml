@@ -50,7 +50,7 @@ Item {
 
     function trackHover() {
         if (!hoverHandler && toolTipText !== "")
-            hoverHandler = Qt.createComponent("MaterialIconHover.qml").createObject(root)
+            hoverHandler = Qt.createComponent("MaterialIconHover.qml", root).createObject(root)
     }
 
     onHoveredChanged: updateToolTip()
