@@ -162,8 +162,6 @@ Rectangle {
 
     function refreshJournal() {
         if (typeof JournalController !== "undefined" && JournalController) {
-            if (JournalController.refreshJournal)
-                JournalController.refreshJournal()
             if (JournalController.updateSelectedEntry)
                 JournalController.updateSelectedEntry()
         }
