@@ -37,6 +37,7 @@
 #include "service/store/journalstore.h"
 #include "service/store/rosterstore.h"
 #include "service/store/whatsappstore.h"
+#include "service/toastservice.h"
 #include "ui/clientcontroller.h"
 #include "ui/mainformcontroller.h"
 #include "ui/teams/teamcontroller.h"
@@ -573,6 +574,19 @@ void JournalController::selectEntry(const QString &name)
         }
     }
     m_contactService->subscribeContacts(DetailsSubscriber, paths);
+}
+
+bool JournalController::selectEntryByEventId(const QString &eventId)
+{
+    if (eventId.isEmpty() || !m_journalStore->entryByEventId(eventId)) {
+        qCDebug(lcJournalController) << "no journal entry for event id" << eventId;
+        emit registry()->get<service::ToastService>()->warning(
+                lcJournalController(), tr("Journal entry not found, can not open journal details."),
+                QStringLiteral("journalEntryNotFound"), 5000);
+        return false;
+    }
+    selectEntry(eventId);
+    return true;
 }
 
 void JournalController::doOpenDetails(const QString &name, const QString &currentView, bool fromJournalDetails)

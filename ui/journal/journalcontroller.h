@@ -101,6 +101,11 @@ public:
 
     // Selection and details of one entry.
     Q_INVOKABLE void selectEntry(const QString &name);
+    // Selects the entry of a call shown in a chat, whose event id is the
+    // entry's name. An entry the journal does not hold (not yet written, or
+    // gone since the chat was read) keeps the selection as it is and is
+    // reported with a warning; false then.
+    Q_INVOKABLE bool selectEntryByEventId(const QString &eventId);
 
     QString selectedPredicate() const override { return m_selectedPredicate; }
     void setSelectedPredicate(const QString &predicate);

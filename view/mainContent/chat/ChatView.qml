@@ -39,6 +39,18 @@ Rectangle {
         return Globals.session["Conversations"]
     }
 
+    // The partner's number goes out on the account's selected device, as
+    // the roster's phone button dials; the telephony refuses a dial it
+    // cannot make and says why.
+    function callParticipant() {
+        const device = account.devices.selectedDevice.item
+        if (device)
+            device.doDial(view.participant.phoneNumber)
+        else
+            ToastController.warningQml(view.objectName, qsTr("Dial failed, no device is selected"),
+                                       "dialFailedNoDevice")
+    }
+
     function restoreText() {
         const stored = textStore()[conversation.name]
         restoringText = true
@@ -282,10 +294,7 @@ Rectangle {
                 Layout.preferredHeight: 24
                 visible: !view.conversation.isGroupChat && view.participant !== null
                          && view.participant.phoneNumber !== undefined && view.participant.phoneNumber !== ""
-                onClicked: {
-                    if (typeof CallController !== "undefined")
-                        CallController.call(view.participant.phoneNumber)
-                }
+                onClicked: view.callParticipant()
             }
 
             ImageButton {

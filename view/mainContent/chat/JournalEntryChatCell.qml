@@ -47,10 +47,11 @@ Item {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
+            // A call's event id is its journal entry's name; an entry the
+            // journal does not hold leaves the details closed.
             onClicked: {
-                if (typeof JournalController !== "undefined" && JournalController.selectEntryByEventId)
-                    JournalController.selectEntryByEventId(cell.message.eventId)
-                MainFormController.openJournalDetails(false)
+                if (JournalController.selectEntryByEventId(cell.message.eventId))
+                    MainFormController.openJournalDetails(false)
             }
         }
     }

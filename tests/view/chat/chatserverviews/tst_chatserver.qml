@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import "../../../../view/mainContent/chat" as Chat
+import "../../../../view/mainContent/journal" as Journal
 
 Item {
     id: root
@@ -10,8 +11,10 @@ Item {
 
     Component { id: conversationComponent; Chat.ConversationsView { width: 700; height: 700 } }
     Component { id: mediaComponent; Chat.ChatMediaList { width: 600; height: 600 } }
+    Component { id: detailsComponent; Journal.JournalDetails { x: 700; width: 480; height: 700 } }
 
     SignalSpy { id: scrollSpy; target: MainFormController; signalName: "scrollToMessage" }
+    SignalSpy { id: detailsSpy; target: MainFormController; signalName: "openJournalDetails" }
 
     TestCase {
         id: test
@@ -72,6 +75,8 @@ Item {
 
         function cleanup() {
             account.conversation.closeConversation()
+            TestHelper.endCalls()
+            TestHelper.clearJournal()
         }
 
         // The conversation with Maria, following its newest messages. With
@@ -221,6 +226,76 @@ Item {
             }, 20000, "the picture's row is in the middle of the screen")
             verify(!account.conversation.messageModel.autoUpdate)
             verify(!list.atYEnd)
+        }
+
+        function test_callButtonDialsThePartner_data() {
+            return [
+                { tag: "desk phone", device: true },
+                { tag: "no device", device: false },
+            ]
+        }
+
+        // The phone button of the input row dials Maria's number on the
+        // selected device, which reaches the server; without a device it
+        // says so and dials nothing.
+        function test_callButtonDialsThePartner(data) {
+            TestHelper.setDeskPhone(data.device)
+            const view = open()
+            const number = view.chatView.participant.phoneNumber
+            verify(number !== "")
+            const button = findNamed(view.chatView, "callButton")
+            verify(button.visible)
+            const dialled = TestHelper.dialledNumbers().length
+            mouseClick(button)
+            if (data.device) {
+                tryVerify(() => TestHelper.dialledNumbers().length === dialled + 1, 20000)
+                compare(TestHelper.dialledNumbers()[dialled], number)
+            } else {
+                tryVerify(() => TestHelper.toastTexts().indexOf("Dial failed, no device is selected") >= 0, 10000)
+                compare(TestHelper.dialledNumbers().length, dialled)
+            }
+        }
+
+        function test_callLineOpensItsJournalEntry_data() {
+            return [
+                { tag: "in the journal", inJournal: true },
+                { tag: "gone from the journal", inJournal: false },
+            ]
+        }
+
+        // A click on a call of the conversation selects its journal entry,
+        // whatever was selected before, and opens the details on it; a call
+        // the journal no longer holds leaves the details closed and the
+        // selection as it was, and says so.
+        function test_callLineOpensItsJournalEntry(data) {
+            const earlier = TestHelper.addCall("Earlier call " + data.tag)
+            const clicked = TestHelper.addCall("Call to open " + data.tag)
+            JournalController.selectEntry(earlier)
+            compare(JournalController.selectedEntry.item.name, earlier)
+            const view = open()
+            let row = null
+            tryVerify(() => {
+                row = rowOf(view, clicked)
+                return row !== null && row.cellKind === "journal" && findNamed(row, "callText") !== null
+            }, 20000)
+            if (!data.inJournal)
+                TestHelper.removeCall(clicked)
+            detailsSpy.clear()
+            mouseClick(findNamed(row, "callText"))
+            if (data.inJournal) {
+                tryCompare(detailsSpy, "count", 1, 10000)
+                compare(JournalController.selectedEntry.item.name, clicked)
+                const details = createTemporaryObject(detailsComponent, root)
+                verify(details)
+                tryVerify(() => details.journalEntry !== null && details.journalEntry.name === clicked, 10000)
+                compare(findNamed(details, "overviewName").text, "Call to open " + data.tag)
+                JournalController.onJournalDetailsClosed()
+            } else {
+                tryVerify(() => TestHelper.toastTexts().indexOf(
+                              "Journal entry not found, can not open journal details.") >= 0, 10000)
+                compare(detailsSpy.count, 0)
+                compare(JournalController.selectedEntry.item.name, earlier)
+            }
         }
     }
 }

@@ -2,27 +2,36 @@
 // server: the chat service stores and reads the rows, sends what the view
 // sends, queues it while offline and brings back a text whose deletion the
 // server refuses. The server replays a history with Maria (texts and one
-// picture) at sign-in.
+// picture) at sign-in. The journal and the telephony of the client run
+// beside the chat: a call with Maria is a line of the conversation, and the
+// input row dials her.
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QSqlQuery>
 #include <QtQuickTest>
 
 #include "../../../service/connection/clientfixture.h"
+#include "../../../service/connection/journalclientservices.h"
+#include "../../../service/store/journaltestfixture.h"
 #include "../../../support/headless.h"
+#include "../../../support/officedevices.h"
 #include "../../../support/toastlist.h"
+#include "data/call/phonecalllist.h"
 #include "data/chat/chatmessage.h"
 #include "data/rosterlist.h"
 #include "proto/timestamps.h"
 #include "service/contacts/contactservice.h"
-#include "service/store/rolestore.h"
+#include "service/store/journalstore.h"
 #include "ui/avatar/avatarimageprovider.h"
 #include "ui/chat/chatcontroller.h"
 #include "ui/clientcontroller.h"
+#include "ui/journal/journalcontroller.h"
 #include "ui/mainformcontroller.h"
+#include "ui/teams/teamcontroller.h"
 #include "ui/textconverter.h"
 #include "ui/toastcontroller.h"
 #include "ui/uiloader.h"
@@ -42,8 +51,6 @@ const qint64 BaseTime = 1735689600; // 2025-01-01
 const QString Me = QStringLiteral("users/user-42");
 const QString Maria = QStringLiteral("users/user-7");
 
-using HeadlessClientController = vxtest::Headless<ui::ClientController>;
-using HeadlessMainFormController = vxtest::Headless<ui::MainFormController>;
 using ViewChatController = vxtest::HeadlessController<ui::ChatController>;
 
 QByteArray jpeg(int width, int height)
@@ -115,15 +122,12 @@ public slots:
         const bool started = m_client.start([this, &contactsInitialized] {
             m_client.add(new ui::UILoader(), 20);
             m_client.add(new ui::ToastController(), 21);
-            m_client.add(new service::store::RoleStore(), 100);
-            auto *contacts = m_client.add(new service::ContactService(), 100);
-            QObject::connect(contacts, &service::ContactService::contactsInitialized, contacts,
+            vxtest::addJournalServices(m_client);
+            const auto contacts = m_client.get<service::ContactService>();
+            QObject::connect(contacts.data(), &service::ContactService::contactsInitialized, contacts.data(),
                              [&contactsInitialized] { contactsInitialized = true; });
-            m_client.add(new ui::VesmorTheme(), 100);
-            m_client.add(static_cast<ui::ClientController *>(new HeadlessClientController()), 80);
-            m_client.add(static_cast<ui::MainFormController *>(new HeadlessMainFormController()), 100);
-            m_client.add(new ui::TextConverter(), 90);
             m_client.add(static_cast<ui::ChatController *>(new ViewChatController()), 100);
+            m_client.add(new ui::JournalController(), 100);
         });
         if (!started)
             qFatal("the test client did not start");
@@ -137,6 +141,9 @@ public slots:
             qFatal("the history was not stored");
         m_client.get<ui::MainFormController>()->setWidth(1000);
         m_client.get<ui::MainFormController>()->setHeight(700);
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("chatserverviews"));
+        m_db.setDatabaseName(m_client.userDir.filePath(QStringLiteral("client.db")));
+        m_db.open();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
@@ -150,12 +157,18 @@ public slots:
         root->setContextProperty(QStringLiteral("ClientController"), m_client.get<ui::ClientController>().data());
         root->setContextProperty(QStringLiteral("TextConverter"), m_client.get<ui::TextConverter>().data());
         root->setContextProperty(QStringLiteral("ChatController"), m_client.get<ui::ChatController>().data());
+        root->setContextProperty(QStringLiteral("JournalController"), m_client.get<ui::JournalController>().data());
+        root->setContextProperty(QStringLiteral("TeamController"), m_client.get<ui::TeamController>().data());
         root->setContextProperty(QStringLiteral("UILoader"), m_client.get<ui::UILoader>().data());
         root->setContextProperty(QStringLiteral("account"), m_client.account());
         root->setContextProperty(QStringLiteral("TestHelper"), this);
     }
 
-    void cleanupTestCase() { m_client.stop(); }
+    void cleanupTestCase()
+    {
+        m_db.close();
+        m_client.stop();
+    }
 
 public:
     // The server goes away: it stops listening and drops the link.
@@ -231,6 +244,69 @@ public:
         return vxtest::toastMessages(m_client.get<ui::ToastController>().data());
     }
 
+    // A call from Maria in the journal, a minute ago and lasting a minute
+    // and a half; its event name.
+    Q_INVOKABLE QString addCall(const QString &displayName)
+    {
+        journaltest::EntryFields fields;
+        fields.name = QStringLiteral("events/event-%1").arg(++m_next);
+        fields.time = QDateTime::currentSecsSinceEpoch() - 60;
+        fields.displayName = displayName;
+        fields.number = QStringLiteral("207");
+        fields.source = Maria;
+        fields.target = Me;
+        fields.handled = 1;
+        const data::JournalEntryPtr entry = journaltest::entry(fields);
+        entry->connected = 90;
+        if (!m_client.get<service::store::JournalStore>()->writeJournalEntry(entry))
+            qWarning() << "writing" << fields.name << "failed";
+        return fields.name;
+    }
+
+    // The journal loses the entry, as its age limit removes old ones.
+    Q_INVOKABLE void removeCall(const QString &name)
+    {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("DELETE FROM journal WHERE name = ?"));
+        query.addBindValue(name);
+        if (!query.exec())
+            qWarning() << "removing" << name << "failed";
+    }
+
+    Q_INVOKABLE void clearJournal()
+    {
+        QSqlQuery query(m_db);
+        if (!query.exec(QStringLiteral("DELETE FROM journal")))
+            qWarning() << "clearing the journal failed";
+    }
+
+    // A desk phone in the user's one location, selected for dialling; or
+    // no device at all.
+    Q_INVOKABLE void setDeskPhone(bool present)
+    {
+        QList<vx::cmd::location::DeviceEntry> devices;
+        if (present)
+            devices << vxtest::phoneDevice(1, QStringLiteral("desk"),
+                                           {QStringLiteral("offhook"), QStringLiteral("hold")});
+        vxtest::setOfficeDevices(m_client.account(), devices, present ? QStringLiteral("desk") : QString());
+    }
+
+    // The numbers the server was asked to dial, oldest first.
+    Q_INVOKABLE QStringList dialledNumbers() const
+    {
+        QStringList out;
+        for (const ClientMessage &msg : m_client.server.receivedOfCase(ClientMessage::kDial))
+            out << QString::fromStdString(msg.dial().target());
+        return out;
+    }
+
+    // Ends every call, the one a dial starts too.
+    Q_INVOKABLE void endCalls()
+    {
+        for (const data::call::PhonecallPtr &call : m_client.account()->calls()->phonecalls())
+            call->finish(false);
+    }
+
 signals:
     void serverChanged();
 
@@ -273,6 +349,7 @@ private:
     }
 
     vxtest::ClientFixture m_client;
+    QSqlDatabase m_db;
     bool m_offline = false;
     bool m_holdDeletions = false;
     bool m_refuseDeletions = false;
