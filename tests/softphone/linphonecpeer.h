@@ -30,6 +30,9 @@ public:
         bool autoAnswer = false;
         // Incoming calls get early media (183 with SDP) before the answer.
         bool earlyMedia = false;
+        // The calls it holds at once; one more is refused as busy (486)
+        // before it rings. 0: the library's own limit.
+        int maxCalls = 0;
     };
 
     // An even UDP port whose neighbour is free too, for a peer's RTP and
@@ -69,6 +72,9 @@ public:
                           .replace("@ENCRYPTION@", options.srtp ? "srtp" : "none")
                           .replace("@MANDATORY@", options.srtp ? "1" : "0")
                           .replace("@EARLYMEDIA@", options.earlyMedia ? "1" : "0")
+                          .replace("[misc]\n", options.maxCalls > 0
+                                                       ? QStringLiteral("[misc]\nmax_calls=%1\n").arg(options.maxCalls)
+                                                       : QStringLiteral("[misc]\n"))
                           .toUtf8());
         out.close();
         m_process = std::make_unique<QProcess>();

@@ -479,7 +479,16 @@ void SipPhones::onCallState(Phone *phone, const std::shared_ptr<linphone::Call> 
         setFarEnd(each, QStringLiteral("ended"));
         if (each.withUser && !each.ended) {
             each.ended = true;
-            m_system.sipEnded(callId);
+            // The user's softphone answered the colleague's INVITE with a
+            // refusal before it rang: 486 (busy beside a video call) or 603
+            // (no second call). The system rang it all the same.
+            const linphone::Reason reason = call->getReason();
+            if (!each.reported && !each.fromUser && reason == linphone::Reason::Busy)
+                m_system.sipRefused(callId, phone->number, QStringLiteral("busy"));
+            else if (!each.reported && !each.fromUser && reason == linphone::Reason::Declined)
+                m_system.sipRefused(callId, phone->number, QStringLiteral("declined"));
+            else
+                m_system.sipEnded(callId);
         }
         // Dropped after the callback: the stack still holds it meanwhile.
         if (state == State::Released) {

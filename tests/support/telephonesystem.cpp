@@ -1034,6 +1034,20 @@ void TelephoneSystem::sipEnded(const QString &callId, bool answeredElsewhere)
         end(live->id, answeredElsewhere ? QStringLiteral("transfer") : QStringLiteral("hangup"));
 }
 
+void TelephoneSystem::sipRefused(const QString &callId, const QString &colleagueNumber, const QString &result)
+{
+    if (m_softphones.isEmpty() || findChannel(QString(), callId))
+        return;
+    // A pickup the softphone refused is gone as well.
+    m_pendingSoftphonePickups.removeOne(colleagueNumber);
+    // As a company's system does: the leg to the softphone rang and ended
+    // unanswered, and the call is logged as a missed one.
+    Call &call = newCall(m_softphones.first(), callId, false, party(colleagueNumber));
+    const qint64 id = call.id;
+    setState(call, QStringLiteral("ringing"));
+    end(id, result);
+}
+
 void TelephoneSystem::sipDtmf(const QString &callId, QChar digit)
 {
     if (Call *live = findChannel(QString(), callId))

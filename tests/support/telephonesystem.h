@@ -100,7 +100,8 @@ public:
         int recordNumber = 0;
         QString dtmf;
         QString callerName;
-        // How the call ended: "hangup", "transfer", "noanswer".
+        // How the call ended: "hangup", "transfer", "noanswer"; "busy" or
+        // "declined" when the user's softphone refused it before it rang.
         QString result;
         // The recording: its audio file on SIP (empty on the desk phone,
         // whose recording is made from its length), the time recorded so
@@ -198,6 +199,11 @@ public:
     void sipAnswered(const QString &callId);
     void sipHeld(const QString &callId, bool held);
     void sipEnded(const QString &callId, bool answeredElsewhere = false);
+    // The user's softphone refused a colleague's INVITE before it rang (as
+    // busy beside a video call, or declined beside another call): the
+    // system rang it and had to end it, unanswered, with `result` ("busy"
+    // or "declined"), a missed call in the user's journal.
+    void sipRefused(const QString &callId, const QString &colleagueNumber, const QString &result);
     void sipDtmf(const QString &callId, QChar digit);
 
     // --- records

@@ -1,9 +1,12 @@
 // The telephone system's SIP side: its registrar and the colleagues' phones,
 // met by a SIP phone of the user's (linphonec) as the softphone would meet
 // them. The calls the system reports follow what happened on the line.
+#include <QSignalSpy>
 #include <QTest>
 
 #include "../softphone/linphonecpeer.h"
+#include "call.pb.h"
+#include "event.pb.h"
 #include "message.pb.h"
 #include "telephonesip.h"
 #include "telephonesystem.h"
@@ -40,6 +43,9 @@ private slots:
         user.registrarPort = m_sip->port();
         user.caFile = options.caFile;
         user.rtpPort = LinphonecPeer::freeRtpPort();
+        // One call at a time: a second caller hears busy, as beside the
+        // softphone's video call.
+        user.maxCalls = 1;
         QVERIFY(m_user.start(user));
     }
 
@@ -109,6 +115,71 @@ private slots:
         QVERIFY(m_phone->answer(hangup)->has_success());
         QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(ringing.id)->state, QStringLiteral("hangup"), 10000);
         QCOMPARE(m_sip->farEndState(ringing.channel), QStringLiteral("ended"));
+    }
+
+    // The user's phone refuses a colleague's call as busy before it rings
+    // (the softphone does so beside a video call): the system rang the
+    // user's leg and had to end it, and logs the call as a missed one, which
+    // reaches the user's journal as every call's entry does.
+    void callRefusedAsBusyIsAMissedCall()
+    {
+        // The user's phone counts a call until it has released it.
+        const auto idle = [this] {
+            return m_user.countInLog("moving from state LinphoneCallIdle to")
+                   == m_user.countInLog("to LinphoneCallReleased");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 10000);
+        m_user.command("call sip:207@127.0.0.1");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_phone->calls().isEmpty(), 10000);
+        const qint64 first = m_phone->calls().last().id;
+        QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(first)->state, QStringLiteral("busy"), 10000);
+
+        QSignalSpy changed(m_phone, &vxtest::TelephoneSystem::callChanged);
+        const int logged = int(m_server.appendedEvents().size());
+        QVERIFY(m_phone->command("call 208"));
+        const auto refused = [&]() -> qint64 {
+            for (const QList<QVariant> &signal : std::as_const(changed)) {
+                if (signal.at(0).toLongLong() != first && signal.at(1).toString() == QLatin1String("hangup"))
+                    return signal.at(0).toLongLong();
+            }
+            return 0;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(refused() != 0, qPrintable(m_sip->registrarLog().right(2000)), 15000);
+        QVERIFY(m_user.logText().contains("486 Busy Here", Qt::CaseInsensitive));
+        QStringList states;
+        for (const QList<QVariant> &signal : std::as_const(changed)) {
+            if (signal.at(0).toLongLong() == refused())
+                states.append(signal.at(1).toString());
+        }
+        QCOMPARE(states, QStringList({"ringing", "hangup"}));
+        const vxtest::TelephoneSystem::Call call = *m_phone->call(refused());
+        QVERIFY(!call.outbound);
+        QCOMPARE(call.device, QStringLiteral("soft"));
+        QCOMPARE(call.party.number, QStringLiteral("208"));
+        QCOMPARE(call.result, QStringLiteral("busy"));
+        QCOMPARE(call.busySinceMs, qint64(0));
+
+        // Its journal entry, logged after the events before it.
+        const QList<vx::proto::event::Event> events = m_server.appendedEvents().mid(logged);
+        QCOMPARE(events.size(), 1);
+        const vx::proto::event::Event &event = events.first();
+        QCOMPARE(QString::fromStdString(event.name()), call.journalEvent);
+        QCOMPARE(QString::fromStdString(event.source()), QStringLiteral("users/user-8"));
+        QCOMPARE(QString::fromStdString(event.target()), QStringLiteral("users/user-42"));
+        QVERIFY(event.payload().has_call_journalentry());
+        const auto &entry = event.payload().call_journalentry();
+        QVERIFY(entry.inbound());
+        QCOMPARE(entry.result(), vx::proto::call::RESULT_NOANSWER);
+        QCOMPARE(entry.connected(), quint64(0));
+        QCOMPARE(QString::fromStdString(entry.number()), QStringLiteral("208"));
+        QCOMPARE(QString::fromStdString(entry.display_name()), QStringLiteral("Tom Becker"));
+
+        // The user's first call runs on.
+        QCOMPARE(m_phone->call(first)->state, QStringLiteral("busy"));
+        ClientMessage hangup;
+        hangup.mutable_hangup()->set_phonecall(QByteArray::number(first).toStdString());
+        QVERIFY(m_phone->answer(hangup)->has_success());
+        QTRY_COMPARE_WITH_TIMEOUT(m_phone->call(first)->state, QStringLiteral("hangup"), 10000);
     }
 
     // The registrar takes no call without SRTP.
