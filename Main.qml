@@ -17,7 +17,7 @@ ApplicationWindow {
 
     Component.onCompleted: {
         mainForm = UILoader.openWindow("view/MainForm.qml")
-        if (typeof UserScript !== "undefined" && UserScript !== "" && UserScript !== null) {
+        if (UserScript !== "" && UserScript !== null) {
             console.log("Loading Script file: " + UserScript)
             scriptLoader.source = UserScript
         }

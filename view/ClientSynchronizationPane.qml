@@ -136,7 +136,7 @@ Rectangle {
             textColor: pane.darkTheme ? VesmorTheme.highlightRed : VesmorTheme.text3
             backgroundColor: pane.darkTheme ? VesmorTheme.background1 : VesmorTheme.highlightRed
             borderColor: VesmorTheme.highlightRed
-            onClicked: if (typeof LoginController !== "undefined") LoginController.reset()
+            onClicked: LoginController.reset()
         }
     }
 }

@@ -11,7 +11,7 @@ Item {
         id: viewLoader
         objectName: "loginViewLoader"
         anchors.fill: parent
-        source: typeof LoginController !== "undefined" ? "auth/" + LoginController.view + ".qml" : ""
+        source: "auth/" + LoginController.view + ".qml"
     }
 
     Text {
@@ -21,6 +21,6 @@ Item {
         anchors.margins: 8
         font.pointSize: VesmorTheme.fontSmaller
         color: VesmorTheme.text2
-        text: typeof PlatformController !== "undefined" ? PlatformController.appDisplayVersion : ""
+        text: PlatformController.appDisplayVersion
     }
 }

@@ -17,7 +17,7 @@ ApplicationWindow {
                                       ? activePhonecallProxy.item : null
     readonly property bool shortcutsUsable: account.storeState === Account.StoreReady
                                             && account.environment.shortcutControllerAvailable === true
-                                            && typeof ShortcutController !== "undefined" && ShortcutController !== null
+                                            && ShortcutController !== null
     readonly property bool popupOpen: popupLoader.item !== null && popupLoader.item.visible === true
     readonly property alias popup: popupLoader
     readonly property int criticalToastPopupHeight: criticalToasts.height
@@ -167,9 +167,6 @@ ApplicationWindow {
             if (mainWindow.handleOverlayOnBack())
                 return
             if (MainFormController.currentView === "SearchView") {
-                if (typeof SearchController !== "undefined" && SearchController
-                        && SearchController.lastSearchedText !== undefined)
-                    SearchController.lastSearchedText = ""
                 MainFormController.openStart(false)
                 return
             }
@@ -226,7 +223,7 @@ ApplicationWindow {
         function onCloseDoorbellCallFullscreen() {
             mainWindow.loadMainLayout()
             const call = mainWindow.activeCall
-            if (call && call.isDoorbell === true && typeof RosterController !== "undefined") {
+            if (call && call.isDoorbell === true) {
                 RosterController.setSelectedDoorbell(call.participantName)
                 MainFormController.openDoorbellDetails()
             } else {
@@ -424,7 +421,7 @@ ApplicationWindow {
         id: lockingPane
         objectName: "lockingPane"
         Connections {
-            target: typeof UIRequestController !== "undefined" ? UIRequestController : null
+            target: UIRequestController
             function onLockUi() { lockingPane.open() }
             function onUnlockUi() { lockingPane.close() }
         }

@@ -49,13 +49,11 @@ Item {
             break
         case "ConversationsView":
             openConversations()
-            if (typeof ChatController !== "undefined")
-                ChatController.reopenLastConversation()
+            ChatController.reopenLastConversation()
             break
         case "GroupView":
             openGroup()
-            if (typeof ChatController !== "undefined")
-                ChatController.reopenLastConversation()
+            ChatController.reopenLastConversation()
             break
         case "SelectFileTransferTargetView": openSelectFileTransferTarget(); break
         case "SelectUserGroupTransferTargetView": openSelectUserGroupTransferTarget(payload); break
@@ -73,14 +71,8 @@ Item {
         case "DoorbellDetails": openDoorbellDetails(); break
         case "ExtensionSwitchDetails": openExtensionSwitchDetails(); break
         case "UserDetailsView": openUserDetails(0); break
-        case "SearchView": {
-            const text = typeof SearchController !== "undefined" && SearchController.lastSearchedText
-            if (text)
-                openSearch(text)
-            else
-                openStart(false)
-            break
-        }
+        // The search controller keeps no last searched text to restore.
+        case "SearchView": openStart(false); break
         case "TeamJournalDetailsView":
         case "JournalDetailsView":
             MainFormController.currentView = viewObjectName
@@ -279,8 +271,7 @@ Item {
         default: {
             const view = MainFormController.currentView
             if (view === "GroupView" || view === "ConversationsView") {
-                if (typeof ChatController !== "undefined")
-                    ChatController.reopenLastConversation()
+                ChatController.reopenLastConversation()
             } else if (["RosterView", "CallView", "AddNewCallView", "CallDetailsView", "DtmfView",
                         "TransferCallView", "StartView"].indexOf(view) >= 0) {
                 openStart(false)
@@ -371,7 +362,7 @@ Item {
 
     Shortcut {
         readonly property bool available: account.environment.shortcutControllerAvailable === true
-                                          && typeof ShortcutController !== "undefined" && ShortcutController !== null
+                                          && ShortcutController !== null
         objectName: "closeConversationShortcut"
         sequence: available ? ShortcutController.closeCurrentConversation : ""
         enabled: mainLayout.activeParticipant !== null && String(sequence) !== ""

@@ -22,7 +22,7 @@ Rectangle {
     readonly property bool running: call !== null && (call.state === Phonecall.Busy || call.state === Phonecall.Hold)
     readonly property bool held: call !== null && call.state === Phonecall.Hold
     readonly property bool swap: held && calls.canSwap
-    readonly property bool actionsAvailable: typeof ActionsController !== "undefined" && ActionsController !== null
+    readonly property bool actionsAvailable: ActionsController !== null
                                              && ActionsController.configured
     readonly property var favoriteAction: actionsAvailable ? ActionsController.favoriteAction : null
     readonly property var secondAction: actionsAvailable ? ActionsController.secondAction : null

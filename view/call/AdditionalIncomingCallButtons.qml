@@ -18,9 +18,8 @@ Grid {
     readonly property var calls: account.calls
     readonly property var device: call && call.preferredDevice.item ? call.preferredDevice.item : null
     readonly property var contact: call && call.participant && call.participant.item ? call.participant.item : null
-    readonly property bool hasAudioController: typeof DesktopAudioController !== "undefined"
-                                               && DesktopAudioController !== null
-    readonly property bool actionsAvailable: typeof ActionsController !== "undefined" && ActionsController !== null
+    readonly property bool hasAudioController: DesktopAudioController !== null
+    readonly property bool actionsAvailable: ActionsController !== null
                                              && ActionsController.configured
     readonly property var favoriteAction: actionsAvailable ? ActionsController.favoriteAction : null
     readonly property var secondAction: actionsAvailable ? ActionsController.secondAction : null

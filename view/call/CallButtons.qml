@@ -16,8 +16,7 @@ Item {
     readonly property bool inConference: calls.isInConference
     property string gridState: ""
     readonly property bool doorbellCall: call !== null && call.isDoorbellCall
-    readonly property var doorbell: typeof PhonecallListController !== "undefined"
-                                    && PhonecallListController.selectedDoorbell.item
+    readonly property var doorbell: PhonecallListController.selectedDoorbell.item
                                     ? PhonecallListController.selectedDoorbell.item : null
     readonly property bool hasStreams: call !== null && (call.mediaCameraAvailable || call.mediaScreenAvailable
                                                          || call.isGroupCall)
@@ -88,7 +87,7 @@ Item {
         },
         {
             name: "handsfree", text: qsTr("Handsfree"), icon: "speaker_phone", tooltip: qsTr("Switch handsfree"),
-            green: typeof DesktopAudioController !== "undefined" && DesktopAudioController.handsfree,
+            green: DesktopAudioController.handsfree,
             shown: account.environment.isDesktop && account.environment.desktopHandsfreeAvailable && call !== null
                    && call.currentDevice.item !== null && call.currentDevice.item.isIntegratedSoftphone,
             enabled: call !== null,
@@ -114,7 +113,7 @@ Item {
         },
         {
             name: "video", text: qsTr("Video/Screen"), icon: "videocam", tooltip: qsTr("share your Camera or Screen"),
-            green: typeof VideoFormController !== "undefined" && VideoFormController.bowserActive === true,
+            green: VideoFormController.bowserActive === true,
             shown: account.environment.videoAvailable && !doorbellCall,
             enabled: gridState === "busyState" && videoUsable,
             action: () => VideoFormController.showBowser()

@@ -15,7 +15,7 @@ Rectangle {
     readonly property var chain: call ? call.callChain : null
     property int hopCount: 0
     property var lastCalls: null
-    readonly property bool hasJournal: typeof JournalController !== "undefined" && JournalController !== null
+    readonly property bool hasJournal: JournalController !== null
     readonly property bool showPhonebookCell: call !== null && (call.phonebookEntry.item !== null || !call.internal)
 
     color: VesmorTheme.background1

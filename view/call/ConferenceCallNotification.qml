@@ -23,7 +23,7 @@ Notification {
         Button {
             objectName: "hangupAllButton"
             text: qsTr("Hang up all")
-            onClicked: if (typeof account !== "undefined") account.calls.hangupAllCalls()
+            onClicked: account.calls.hangupAllCalls()
         }
     ]
 }

@@ -15,8 +15,7 @@ Item {
                                     ? PhonecallListController.selectedDoorbell.item : null
     readonly property bool blocked: MainFormController.callButtonsBlocked
     readonly property bool hasImage: doorbell !== null && doorbell.imageUrl !== ""
-    readonly property bool hasAudioController: typeof DesktopAudioController !== "undefined"
-                                               && DesktopAudioController !== null
+    readonly property bool hasAudioController: DesktopAudioController !== null
 
     ViewHeader {
         id: header

@@ -11,18 +11,16 @@ Item {
 
     readonly property var env: account.environment
     readonly property var selected: account.devices.selectedDevice.item ? account.devices.selectedDevice.item : null
-    readonly property var followMe: typeof FollowMeController !== "undefined" ? FollowMeController : null
+    readonly property var followMe: FollowMeController
     readonly property bool followMeOff: followMe !== null && (followMe.internalOff === true || followMe.externalOff === true
                                                              || followMe.queueOff === true)
     readonly property string redirection: account.phoneState.item ? account.phoneState.item.redirection : ""
-    readonly property bool hasAudioController: typeof DesktopAudioController !== "undefined"
-                                               && DesktopAudioController !== null
+    readonly property bool hasAudioController: DesktopAudioController !== null
     readonly property alias dialpad: dialpad
     readonly property alias startButton: startButton
 
     function lastOutgoingNumber() {
-        return typeof JournalController !== "undefined" && JournalController.lastOutgoingNumber
-               ? JournalController.lastOutgoingNumber() : ""
+        return JournalController.lastOutgoingNumber()
     }
 
     function redial() { dialpad.phoneNumber = lastOutgoingNumber() }

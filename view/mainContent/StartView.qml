@@ -16,8 +16,7 @@ Rectangle {
     // The search view takes the page once there is something to show: a
     // query, or recent searches while the box has the focus. Before anything
     // was searched the start page stays.
-    readonly property var recentResults: typeof SearchController !== "undefined" ? SearchController.recentResultList
-                                                                                 : null
+    readonly property var recentResults: SearchController.recentResultList
     property int recentCount: 0
     readonly property bool searching: searchQuery !== "" || (searchBox.hasFocus && recentCount > 0)
 
@@ -112,8 +111,7 @@ Rectangle {
                 color: VesmorTheme.text2
                 text: qsTr("%1 v%2").arg(account.environment.isMobile ? qsTr("vesmor Mobile Client")
                                                                       : qsTr("vesmor Desktop Client"))
-                                    .arg(typeof PlatformController !== "undefined"
-                                         ? PlatformController.appDisplayVersion : "")
+                                    .arg(PlatformController.appDisplayVersion)
             }
             Repeater {
                 model: ["sentiment_very_satisfied", "sentiment_neutral", "sentiment_very_dissatisfied"]

@@ -62,7 +62,7 @@ MenuButton {
         unreadMessages: button.unreadSum
         visible: MainFormController.appState === "miniMode" && button.unreadSum > 0
         onClicked: {
-            if (typeof RosterController !== "undefined" && RosterController) {
+            if (RosterController) {
                 if (RosterController.rosterProxyModel)
                     RosterController.rosterProxyModel.filter = ""
                 RosterController.selectedPredicate = "messages:unread"

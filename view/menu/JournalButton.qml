@@ -5,7 +5,7 @@ import "../vxComponents"
 MenuButton {
     id: button
 
-    readonly property var journal: typeof JournalController !== "undefined" ? JournalController : null
+    readonly property var journal: JournalController
     readonly property int unreadEntries: journal && journal.unreadEntries !== undefined ? journal.unreadEntries : 0
 
     objectName: "JournalButton"

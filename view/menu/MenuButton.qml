@@ -22,8 +22,7 @@ T.Button {
     onHoveredChanged: clickedWhileHovered = false
     onPressed: clickedWhileHovered = true
     readonly property bool miniMode: MainFormController.appState === "miniMode"
-    readonly property bool hasShortcutController: typeof ShortcutController !== "undefined"
-                                                  && ShortcutController !== null
+    readonly property bool hasShortcutController: ShortcutController !== null
                                                   && account.environment.shortcutControllerAvailable === true
 
     signal shortcutActivated()

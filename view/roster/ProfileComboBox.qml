@@ -9,7 +9,7 @@ Item {
     id: combo
     objectName: "ProfileComboBox"
 
-    readonly property bool hasController: typeof ProfileController !== "undefined" && ProfileController !== null
+    readonly property bool hasController: ProfileController !== null
     // A status colour in the theme as it is now: the purple one differs by
     // theme, and the theme is passed on so that a switch of it reads the
     // colour again.
@@ -40,8 +40,7 @@ Item {
     // Sends the text only when the user changed what the line shows: an
     // untouched line showing the profile's name is not sent as status text.
     function save() {
-        const text = hasController && typeof TextConverter !== "undefined"
-                     ? TextConverter.toPlainTextSingleLine(field.text) : field.text
+        const text = hasController ? TextConverter.toPlainTextSingleLine(field.text) : field.text
         if (field.text !== accountText && text !== account.statusText && hasController)
             ProfileController.changeStatusText(text)
         rebind()

@@ -22,8 +22,7 @@ RosterCell {
     // switches and doorbells.
     readonly property string number: {
         if (isPhonebookEntry)
-            return typeof TextConverter !== "undefined" && TextConverter
-                    ? TextConverter.formatNumber(item.firstPhoneNumber) : item.firstPhoneNumber
+            return TextConverter ? TextConverter.formatNumber(item.firstPhoneNumber) : item.firstPhoneNumber
         if (isTeam)
             return item.phoneNumber
         if (isExtensionSwitch)

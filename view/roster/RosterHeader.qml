@@ -12,7 +12,7 @@ Rectangle {
 
     readonly property bool mobile: account.environment.isMobile
     readonly property int unreadSum: account.conversation.unreadMessagesSum
-    readonly property bool hasLocations: typeof LocationsController !== "undefined" && LocationsController !== null
+    readonly property bool hasLocations: LocationsController !== null
     readonly property int recentLocationCount: hasLocations && LocationsController.recentLocations
                                                ? recentCount.count : 0
     readonly property int phoneStateType: account.phoneState.item ? account.phoneState.item.type : 0

@@ -70,8 +70,7 @@ Rectangle {
         }
         details.closeThroughHistory = false
         setTab(storedTab())
-        if (subView === "whatsappDetails" && typeof WhatsappController !== "undefined"
-                && WhatsappController.selectedTeam === teamName)
+        if (subView === "whatsappDetails" && WhatsappController.selectedTeam === teamName)
             return
         subView = ""
     }
@@ -92,7 +91,7 @@ Rectangle {
     }
 
     function closeSubView() {
-        if (subView === "journalDetails" && typeof JournalController !== "undefined")
+        if (subView === "journalDetails")
             JournalController.onJournalDetailsClosed()
         subView = ""
     }

@@ -64,7 +64,7 @@ Item {
                                               cell.maximumWidth - check.width - nameText.width - 2 * row.spacing)
                                    : 25
             onTextChanged: {
-                if (cell.item && typeof TextConverter !== "undefined" && TextConverter)
+                if (cell.item && TextConverter)
                     cell.item.value = TextConverter.toPlainTextSingleLine(text)
                 else if (cell.item)
                     cell.item.value = text

@@ -13,7 +13,7 @@ Menu {
     property var run: null
 
     Instantiator {
-        model: typeof ActionsController !== "undefined" ? ActionsController.actionsMenuProxyModel : null
+        model: ActionsController.actionsMenuProxyModel
         delegate: MenuItem {
             id: entry
             objectName: "callActionsMenuEntry"

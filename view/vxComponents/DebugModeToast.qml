@@ -17,7 +17,7 @@ Toast {
         Text {
             objectName: "supportInformationLink"
             anchors.verticalCenter: parent.verticalCenter
-            visible: account.environment.isDesktop && typeof SupportInformationController !== "undefined"
+            visible: account.environment.isDesktop
             text: qsTr("Create Supportinformation")
             font.underline: true
             color: debugToast.textColor
@@ -52,7 +52,7 @@ Toast {
     LazyFileDialog {
         id: supportFolderDialog
         selectFolder: true
-        readonly property var shortcuts: typeof UILoader !== "undefined" ? UILoader.writableLocations() : ({})
+        readonly property var shortcuts: UILoader.writableLocations()
         folder: shortcuts["home"] !== undefined ? shortcuts["home"] : ""
         onAccepted: function(folder, urls) {
             if (urls.length > 0)

@@ -16,7 +16,7 @@ Toast {
     // The toast and the desktop notification of the same transfer go
     // together.
     function close() {
-        if (transfer && typeof NotificationController !== "undefined" && NotificationController)
+        if (transfer && NotificationController)
             NotificationController.closeNotificationById(transfer.id)
         removeToast()
     }

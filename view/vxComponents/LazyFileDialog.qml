@@ -16,7 +16,7 @@ Item {
     property var dialogObject: null
     property url folder
     property var openFileDialog: open
-    readonly property var shortcuts: typeof UILoader !== "undefined" ? UILoader.writableLocations() : ({})
+    readonly property var shortcuts: UILoader.writableLocations()
 
     signal accepted(var folder, var urls)
     signal rejected()
@@ -28,7 +28,7 @@ Item {
         // Without a folder of its own, or in one that does not exist (no
         // downloads folder in a new account), the dialog would start in the
         // program's working folder: the user's home instead.
-        if (String(folder) !== "" && (typeof UILoader === "undefined" || UILoader.isExistingFolder(folder)))
+        if (String(folder) !== "" && UILoader.isExistingFolder(folder))
             properties["currentFolder"] = folder
         else if (shortcuts.home !== undefined)
             properties["currentFolder"] = shortcuts.home

@@ -21,7 +21,7 @@ Popup {
     background: Item {}
 
     Connections {
-        target: typeof UIRequestController !== "undefined" ? UIRequestController : null
+        target: UIRequestController
         function onLockUi() { inner.state = "locked" }
         function onUnlockUi() { inner.state = "unlocked" }
     }

@@ -30,7 +30,7 @@ Item {
         if (name === "")
             return ""
         // Read once: each read of a context property resolves its name anew.
-        const converter = typeof TextConverter !== "undefined" ? TextConverter : null
+        const converter = TextConverter
         if (converter && converter.materialCodePoint)
             return converter.materialCodePoint(name)
         return name

@@ -22,8 +22,8 @@ MaterialIcon {
         }
     }
 
-    icon: typeof JournalController !== "undefined" && JournalController ? JournalController.getIcon(symbol) : ""
+    icon: JournalController ? JournalController.getIcon(symbol) : ""
     visible: icon !== ""
     color: symbolColor(symbol)
-    toolTipText: typeof JournalController !== "undefined" && JournalController ? JournalController.getName(symbol) : ""
+    toolTipText: JournalController ? JournalController.getName(symbol) : ""
 }

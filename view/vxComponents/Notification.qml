@@ -35,7 +35,7 @@ Window {
     signal clickedOnNotification()
     signal closeNotification(var window)
 
-    readonly property var controller: typeof NotificationController !== "undefined" ? NotificationController : null
+    readonly property var controller: NotificationController
 
     visible: true
     opacity: 0

@@ -17,7 +17,7 @@ Rectangle {
     property bool isFax: false
     readonly property var entryItem: entry && entry.item !== undefined ? entry.item : entry
     readonly property bool manager: account.isPhonebookManager()
-    readonly property string formattedNumber: typeof TextConverter !== "undefined" && participantNumber !== ""
+    readonly property string formattedNumber: participantNumber !== ""
                                               ? TextConverter.formatNumberWithLocation(participantNumber)
                                               : participantNumber
 

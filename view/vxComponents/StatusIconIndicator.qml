@@ -6,7 +6,7 @@ MaterialIcon {
     id: indicator
 
     property var entry: null
-    readonly property bool hasController: typeof ProfileController !== "undefined" && ProfileController !== null
+    readonly property bool hasController: ProfileController !== null
     readonly property int theme: VesmorTheme.theme
     // A status colour in the theme as it is now: the purple one differs by
     // theme, and the theme is passed on so that a switch of it reads the

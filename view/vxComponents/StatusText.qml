@@ -36,13 +36,11 @@ Item {
             const member = members && members.count >= 0 ? members.memberByName(rosterItem.name) : null
             if (member)
                 deps.push(member.memberPresence.agentState, member.memberPresence.pauseReason)
-            return typeof TeamController !== "undefined" && TeamController ? TeamController.getAgentStatus(rosterItem.name)
-                                                                           : ""
+            return TeamController ? TeamController.getAgentStatus(rosterItem.name) : ""
         }
         if (isUser) {
             if (showsCall)
-                return typeof TextConverter !== "undefined" && TextConverter
-                        ? TextConverter.formatNumberWithLocation(rosterItem.activityDescription)
+                return TextConverter ? TextConverter.formatNumberWithLocation(rosterItem.activityDescription)
                         : rosterItem.activityDescription
             if (rosterItem.statusText !== "")
                 return rosterItem.statusText

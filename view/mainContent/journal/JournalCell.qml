@@ -44,7 +44,7 @@ Rectangle {
                                           && account.devices.selectedDevice.item ? account.devices.selectedDevice.item : null
     property alias labelList: labels
     property alias contextMenu: menu
-    readonly property bool actionsConfigured: typeof ActionsController !== "undefined" && ActionsController !== null
+    readonly property bool actionsConfigured: ActionsController !== null
                                               && ActionsController.configured
     readonly property var favoriteAction: actionsConfigured ? ActionsController.favoriteAction : null
     readonly property var secondAction: actionsConfigured ? ActionsController.secondAction : null

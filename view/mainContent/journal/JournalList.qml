@@ -80,8 +80,7 @@ FocusScope {
             return
         }
         if (entry.sourceType === 1) {
-            if (typeof WhatsappController !== "undefined" && WhatsappController.selectEntry)
-                WhatsappController.selectEntry(entry.name)
+            WhatsappController.selectEntry(entry.name)
             MainFormController.openWhatsappDetails()
             return
         }

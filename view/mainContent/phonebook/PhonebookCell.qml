@@ -33,7 +33,7 @@ Rectangle {
     }
 
     function format(number) {
-        return typeof TextConverter !== "undefined" ? TextConverter.formatNumber(number) : number
+        return TextConverter.formatNumber(number)
     }
 
     Keys.onReturnPressed: cell.opened()

@@ -27,8 +27,7 @@ Item {
     Loader {
         id: cellLoader
         width: hit.width
-        sourceComponent: typeof RosterController !== "undefined" && RosterController
-                         && RosterController.showDetails === true ? detailedCell : plainCell
+        sourceComponent: RosterController && RosterController.showDetails === true ? detailedCell : plainCell
         onLoaded: {
             item.rosterItemProxy = Qt.binding(() => hit.payload)
             item.isCurrent = Qt.binding(() => hit.current)

@@ -40,7 +40,7 @@ Rectangle {
     function openJournal(entry) {
         if (!entry)
             return
-        if (entry.sourceType === 1 && typeof WhatsappController !== "undefined")
+        if (entry.sourceType === 1)
             WhatsappController.doOpenDetails(entry.name)
         else
             JournalController.doOpenDetails(entry.name, "JournalDetailsView")

@@ -9,7 +9,7 @@ ColumnLayout {
 
     property var myAction: null
     readonly property bool isApp: myAction !== null && myAction.type === 0
-    readonly property var shortcuts: typeof UILoader !== "undefined" ? UILoader.writableLocations() : ({})
+    readonly property var shortcuts: UILoader.writableLocations()
     // The example program, with the home folder in place of its leading "~",
     // which the program start does not expand.
     readonly property string appPathExample: {

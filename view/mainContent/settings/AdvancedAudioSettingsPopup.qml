@@ -14,7 +14,7 @@ FullsizePopup {
     readonly property bool interactive: selected !== null && selected.isIntegratedSoftphone
     readonly property bool rdpMode: account.environment.isRdpMode
     readonly property bool handsfreeTab: account.environment.desktopHandsfreeAvailable
-    readonly property var headsets: typeof HeadsetController !== "undefined" ? HeadsetController : null
+    readonly property var headsets: HeadsetController
     readonly property bool linux: Qt.platform.os === "linux"
     readonly property alias tabBar: tabBar
 

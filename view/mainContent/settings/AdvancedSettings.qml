@@ -11,19 +11,15 @@ SettingsSection {
     id: page
 
     readonly property bool updatesAvailable: account.environment.updateControllerAvailable
-                                             && typeof UpdateController !== "undefined"
     readonly property bool desktop: account.environment.isDesktop === true
     readonly property bool hasSoftphone: account.devices !== undefined && account.devices !== null
                                          && account.devices.hasSoftphone === true
-    readonly property bool softphoneController: typeof SoftphoneController !== "undefined"
-                                                && SoftphoneController.hdAudio !== undefined
-    readonly property var headsets: typeof HeadsetController !== "undefined" ? HeadsetController : null
+    readonly property bool softphoneController: SoftphoneController.hdAudio !== undefined
+    readonly property var headsets: HeadsetController
     readonly property bool settingsShown: typeof mainWindow === "undefined" || mainWindow.settingsOpen === true
-    readonly property var shortcuts: typeof UILoader !== "undefined" ? UILoader.writableLocations() : ({})
+    readonly property var shortcuts: UILoader.writableLocations()
 
     function createSupportInformation() {
-        if (typeof SupportInformationController === "undefined")
-            return
         if (!page.desktop) {
             SupportInformationController.createSupportInformation()
             return
@@ -35,7 +31,7 @@ SettingsSection {
     }
 
     function refreshSystemInformation() {
-        if (systemInformation.visible && page.settingsShown && typeof PlatformController !== "undefined")
+        if (systemInformation.visible && page.settingsShown)
             systemInformation.text = PlatformController.systemInformation
     }
 
@@ -69,14 +65,12 @@ SettingsSection {
             account.environment.clientSideDebugMode = checked
             if (checked) {
                 console.info("Debug mode was enabled via settings")
-                if (typeof PlatformController !== "undefined")
-                    console.info("System Information", PlatformController.systemInformation)
+                console.info("System Information", PlatformController.systemInformation)
             }
         }
     }
     Button {
         objectName: "supportInformationButton"
-        visible: typeof SupportInformationController !== "undefined"
         text: qsTr("Create Supportinformation")
         onClicked: page.createSupportInformation()
     }
@@ -111,7 +105,7 @@ SettingsSection {
     }
     Button {
         objectName: "resetAudioDevicesButton"
-        visible: page.desktop && page.hasSoftphone && typeof DesktopAudioController !== "undefined"
+        visible: page.desktop && page.hasSoftphone
         text: qsTr("Reset audio devices")
         onClicked: DesktopAudioController.resetAudioDevices()
     }

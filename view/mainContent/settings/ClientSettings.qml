@@ -10,7 +10,7 @@ SettingsSection {
     id: page
 
     readonly property bool systemThemeAvailable: account.environment.systemThemeAvailable === true
-    readonly property var shortcuts: typeof UILoader !== "undefined" ? UILoader.writableLocations() : ({})
+    readonly property var shortcuts: UILoader.writableLocations()
 
     // The offered languages, sorted by their names in the current language.
     readonly property var languages: {

@@ -15,8 +15,7 @@ ColumnLayout {
     readonly property int phoneStateType: account.phoneState.item ? account.phoneState.item.type : 0
     readonly property bool interactive: (phoneStateType === 0 || phoneStateType === 1)
                                         && device !== null && device.configurable
-    readonly property bool softphoneDisabled: typeof SoftphoneController !== "undefined"
-                                              && SoftphoneController !== null && !SoftphoneController.sipRegistered
+    readonly property bool softphoneDisabled: SoftphoneController !== null && !SoftphoneController.sipRegistered
 
     objectName: "followMeSettingsDevice"
     spacing: 5
@@ -75,7 +74,6 @@ ColumnLayout {
         Button {
             objectName: "followMeBlfButton"
             visible: account.isOnline && item.device !== null && item.device.hasCapability("blfset")
-                     && typeof BlfSetController !== "undefined"
             text: qsTr("BLF")
             onClicked: {
                 BlfSetController.getBlfSetModelForDevice(item.device.id)

@@ -73,7 +73,7 @@ SettingsSection {
         leftPadding: 0
         text: qsTr("Quit")
         onClicked: {
-            if (typeof SystemTrayController !== "undefined" && SystemTrayController)
+            if (SystemTrayController)
                 SystemTrayController.onQuitAction()
         }
     }
@@ -125,8 +125,7 @@ SettingsSection {
         visible: account.faxNumber !== ""
         Layout.fillWidth: true
         Layout.preferredHeight: 20
-        text: typeof TextConverter !== "undefined" && TextConverter ? TextConverter.formatNumber(account.faxNumber)
-                                                                    : account.faxNumber
+        text: TextConverter ? TextConverter.formatNumber(account.faxNumber) : account.faxNumber
         color: VesmorTheme.text1
     }
 

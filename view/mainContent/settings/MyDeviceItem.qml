@@ -54,7 +54,6 @@ RowLayout {
     Button {
         objectName: "myDeviceBlfButton"
         visible: account.isOnline && row.device !== null && row.device.hasCapability("blfset")
-                 && typeof BlfSetController !== "undefined"
         text: qsTr("Configure BLF")
         onClicked: {
             BlfSetController.getBlfSetModelForDevice(row.device.id)

@@ -8,8 +8,8 @@ import "../../vxComponents"
 SettingsSection {
     id: page
 
-    readonly property var controller: typeof NotificationController !== "undefined" ? NotificationController : null
-    readonly property var audio: typeof DesktopAudioController !== "undefined" ? DesktopAudioController : null
+    readonly property var controller: NotificationController
+    readonly property var audio: DesktopAudioController
 
     objectName: "NotificationSettingsSection"
     title: qsTr("Notifications")

@@ -10,7 +10,7 @@ SettingsSection {
     id: page
 
     readonly property bool desktop: account.environment.isDesktop === true
-    readonly property var controller: typeof PDFWatcherController !== "undefined" ? PDFWatcherController : null
+    readonly property var controller: PDFWatcherController
 
     objectName: "PdfWatcherSettings"
     title: qsTr("PDF watcher")

@@ -8,7 +8,6 @@ ColumnLayout {
     id: box
 
     readonly property bool available: account.environment.rendererControllerAvailable === true
-                                      && typeof RendererController !== "undefined"
     readonly property bool envIsSet: available && RendererController.envIsSet === true
     readonly property var modes: {
         const list = [

@@ -34,8 +34,7 @@ Rectangle {
     // opened, not while the layer waits hidden above the window; once made
     // they stay. Standing alone, the view makes them at once.
     property bool sectionsWanted: typeof mainWindow === "undefined"
-    readonly property var audioController: typeof DesktopAudioController !== "undefined" ? DesktopAudioController
-                                                                                          : null
+    readonly property var audioController: DesktopAudioController
 
     objectName: "SettingsView"
     color: VesmorTheme.background1
@@ -427,8 +426,7 @@ Rectangle {
 
         width: parent ? parent.width : 0
         visible: shown && item !== null
-        active: shown && parent !== null && parent.sectionsWanted === true && typeof UILoader !== "undefined"
-                && UILoader.resourceExists(path)
+        active: shown && parent !== null && parent.sectionsWanted === true && UILoader.resourceExists(path)
         source: active ? Qt.resolvedUrl(name + ".qml") : ""
     }
 }

@@ -205,6 +205,12 @@ public slots:
         // The roster's cell style, which contact hits follow.
         m_rosterStyle.insert(QStringLiteral("showDetails"), false);
         root->setContextProperty(QStringLiteral("RosterController"), &m_rosterStyle);
+        // The start page's version line; no locking of the window and no
+        // status profiles in these views.
+        m_platform.insert(QStringLiteral("appDisplayVersion"), QString());
+        root->setContextProperty(QStringLiteral("PlatformController"), &m_platform);
+        root->setContextProperty(QStringLiteral("UIRequestController"), nullptr);
+        root->setContextProperty(QStringLiteral("ProfileController"), nullptr);
         root->setContextProperty(QStringLiteral("account"), account());
         root->setContextProperty(QStringLiteral("TestHelper"), this);
     }
@@ -503,6 +509,7 @@ private:
     vxtest::ClientFixture m_client;
     QQmlPropertyMap m_announcements;
     QQmlPropertyMap m_rosterStyle;
+    QQmlPropertyMap m_platform;
     ConversationOpener *m_conversations = nullptr;
     MessengerOpener *m_messenger = nullptr;
     QStringList m_openedUrls;
