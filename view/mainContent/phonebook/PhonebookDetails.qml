@@ -36,10 +36,10 @@ Rectangle {
 
     function goBack() { MainFormController.goBack() }
 
-    function single(text) { return typeof TextConverter !== "undefined" ? TextConverter.toSingleLine(text) : text }
+    function single(text) { return TextConverter.toSingleLine(text) }
 
     function format(number) {
-        return typeof TextConverter !== "undefined" ? TextConverter.canonicalizeAndFormatNumber(number) : number
+        return TextConverter.canonicalizeAndFormatNumber(number)
     }
 
     // The number goes out on the account's selected device, with the entry
@@ -147,7 +147,7 @@ Rectangle {
         entry.mobileNumber = single(mobileField.text)
         entry.faxNumber = single(faxField.text)
         entry.email = single(mailField.text)
-        entry.notes = typeof TextConverter !== "undefined" ? TextConverter.toCleanedText(notesField.text) : notesField.text
+        entry.notes = TextConverter.toCleanedText(notesField.text)
         if (withLabels)
             assignLabels.assignModel.syncBack(entry.labelsModel)
         details.wasCreating = creating
@@ -161,10 +161,8 @@ Rectangle {
     property bool wasCreating: false
 
     function refreshJournal() {
-        if (typeof JournalController !== "undefined" && JournalController) {
-            if (JournalController.updateSelectedEntry)
-                JournalController.updateSelectedEntry()
-        }
+        if (JournalController)
+            JournalController.updateSelectedEntry()
     }
 
     onEntryChanged: {
