@@ -1,11 +1,25 @@
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QProcess>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+
+#include <private/qqmlcontext_p.h>
+#include <private/qqmlcontextdata_p.h>
+#include <private/qqmlmetatype_p.h>
 
 #include "desktop-app/kxapplication.h"
 #include "service/log/loggingservice.h"
@@ -51,6 +65,73 @@ private slots:
     void theWindowOpensWithoutWarnings()
     {
         QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1Char('\n'))));
+    }
+
+    // Every name a view reads from the program is one the program
+    // publishes, with the member the view uses; a view guards only names
+    // that other platforms publish (tools/lint-views --published). What is
+    // published is read from the engine the set-up filled: the root
+    // context's properties and the singletons of the program's modules, each
+    // with its object's metaobject.
+    void theViewsUseOnlyWhatTheProgramPublishes()
+    {
+        QJsonArray properties;
+        QQmlContext *root = m_engine->rootContext();
+        const QQmlRefPointer<QQmlContextData> data = QQmlContextData::get(root);
+        const QQmlContextPrivate *context = QQmlContextPrivate::get(root);
+        for (int i = 0; i < context->numPropertyValues(); ++i) {
+            const QString name = data->propertyName(data->numIdValues() + i);
+            const QVariant value = context->propertyValue(i);
+            QObject *object = value.value<QObject *>();
+            QJsonObject entry{{QStringLiteral("name"), name}};
+            if (object) {
+                entry.insert(QStringLiteral("class"), QString::fromLatin1(object->metaObject()->className()));
+                entry.insert(QStringLiteral("members"), members(object->metaObject()));
+            } else {
+                entry.insert(QStringLiteral("class"), QString::fromLatin1(value.typeName()));
+            }
+            properties.append(entry);
+        }
+        QVERIFY2(properties.size() > 40, "the root context holds too few names");
+
+        QJsonArray singletons;
+        QJsonObject types;
+        for (const QQmlType &type : QQmlMetaType::qmlAllTypes()) {
+            if (type.module().isEmpty() || type.elementName().isEmpty())
+                continue;
+            QJsonArray names = types.value(type.module()).toArray();
+            names.append(type.elementName());
+            types.insert(type.module(), names);
+            const QMetaObject *meta = type.metaObject();
+            if (type.isSingleton() && !type.isComposite() && meta && QByteArray(meta->className()).contains("::"))
+                singletons.append(QJsonObject{{QStringLiteral("name"), type.elementName()},
+                                              {QStringLiteral("module"), type.module()},
+                                              {QStringLiteral("class"), QString::fromLatin1(meta->className())},
+                                              {QStringLiteral("members"), members(meta)}});
+        }
+
+        // Left in the test's working folder, for the lint to be run again by
+        // hand: tools/lint-views --published published-names.json.
+        QFile file(QDir::current().absoluteFilePath(QStringLiteral("published-names.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("contextProperties"), properties},
+                                             {QStringLiteral("singletons"), singletons},
+                                             {QStringLiteral("types"), types}})
+                           .toJson());
+        file.close();
+
+        const QString source = qEnvironmentVariable("VX_TEST_SOURCE_DIR");
+        QVERIFY2(!source.isEmpty(), "VX_TEST_SOURCE_DIR is not set");
+        QProcess lint;
+        lint.setProcessChannelMode(QProcess::MergedChannels);
+        lint.start(QStringLiteral("python3"), {source + QStringLiteral("/tools/lint-views"),
+                                               QStringLiteral("--published"), file.fileName(), source});
+        QVERIFY2(lint.waitForFinished(120000), "the lint did not end");
+        const QByteArray output = lint.readAll();
+        if (lint.exitStatus() != QProcess::NormalExit || lint.exitCode() != 0) {
+            std::fputs(output.constData(), stdout);
+            QFAIL("the views above name what the program does not publish");
+        }
     }
 
     // Qt Quick's dialog module and its libraries come with the first file
@@ -119,6 +200,30 @@ private slots:
     }
 
 private:
+    // What QML finds on an object of the class: its properties, its signals,
+    // slots and invokables that are not private, and its enums with their
+    // keys, the inherited ones included.
+    static QJsonArray members(const QMetaObject *meta)
+    {
+        QSet<QString> names;
+        for (int i = 0; i < meta->propertyCount(); ++i)
+            names.insert(QString::fromLatin1(meta->property(i).name()));
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.access() != QMetaMethod::Private && method.methodType() != QMetaMethod::Constructor)
+                names.insert(QString::fromLatin1(method.name()));
+        }
+        for (int i = 0; i < meta->enumeratorCount(); ++i) {
+            const QMetaEnum e = meta->enumerator(i);
+            names.insert(QString::fromLatin1(e.name()));
+            for (int k = 0; k < e.keyCount(); ++k)
+                names.insert(QString::fromLatin1(e.key(k)));
+        }
+        QStringList sorted(names.cbegin(), names.cend());
+        sorted.sort();
+        return QJsonArray::fromStringList(sorted);
+    }
+
     static bool mapsLibrary(const QByteArray &name)
     {
         QFile maps(QStringLiteral("/proc/self/maps"));

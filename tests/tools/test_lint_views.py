@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The view lint on small trees: what fails it and what it lets through."""
 
+import json
 import os
 import subprocess
 import tempfile
@@ -91,6 +92,79 @@ CASES = [
      None),
 ]
 
+# What the program publishes, as its set-up writes it (tst_viewdocumentsload).
+PUBLISHED = {
+    "contextProperties": [
+        {"name": "JournalController", "class": "ui::JournalController",
+         "members": ["objectName", "selectedEntry", "selectEntry", "entrySelected", "FilterAll", "Filter"]},
+        {"name": "account", "class": "data::Account", "members": ["environment", "storeState", "StoreReady"]},
+        {"name": "UserScript", "class": "QString"},
+    ],
+    "singletons": [{"name": "QmlProxyHelper", "module": "net.vesmor.qmlProxy", "class": "util::QmlProxyHelper",
+                    "members": ["proxy"]}],
+    "types": {"net.vesmor.theme": ["Vesmor"]},
+}
+
+
+def item(body, imports=""):
+    return "import QtQuick\n%sItem {\n%s\n}\n" % (imports, body)
+
+
+# (case, the document view/Pane.qml, expected line or None for a clean run)
+PUBLISHED_CASES = [
+    ("a member the published object does not have",
+     item("    function open(id) { JournalController.selectEntryByEventId(id) }"),
+     "view/Pane.qml:3: JournalController (ui::JournalController) has no member selectEntryByEventId"),
+    ("a member read through optional chaining",
+     item("    property var entry: JournalController?.selectedEntryy"),
+     "JournalController (ui::JournalController) has no member selectedEntryy"),
+    ("the published account's missing member",
+     item("    visible: account.environment && account.noSuchFlag"),
+     "account (data::Account) has no member noSuchFlag"),
+    ("members the objects have: properties, slots, signals, enums and QObject's; strings and comments",
+     item("    // JournalController.nosuch()\n"
+          "    property string hint: \"JournalController.nosuch\"\n"
+          "    property var e: JournalController.selectedEntry\n"
+          "    property int f: JournalController.FilterAll + JournalController.Filter.FilterAll\n"
+          "    property bool ready: account.storeState === account.StoreReady && account.environment !== null\n"
+          "    Component.onCompleted: { JournalController.selectEntry(0); JournalController.toString() }\n"
+          "    Connections { target: JournalController; function onEntrySelected() {} }\n"
+          "    property string n: JournalController.objectName + UserScript.toString()"),
+     None),
+    ("a guard of a name the program always publishes",
+     item("    visible: typeof JournalController !== \"undefined\" && JournalController.selectedEntry"),
+     "view/Pane.qml:3: typeof JournalController: the program always publishes JournalController"),
+    ("a guard of a published value",
+     item("    visible: typeof UserScript === \"string\""),
+     "typeof UserScript: the program always publishes UserScript"),
+    ("a guard of a name the program never publishes",
+     item("    function call(n) { if (typeof(CallController) !== \"undefined\") CallController.call(n) }"),
+     "view/Pane.qml:3: typeof CallController: the program publishes no CallController"),
+    ("another platform's controller, guarded",
+     item("    visible: Qt.platform.os === \"windows\" && typeof OutlookController !== \"undefined\"\n"
+          "             && OutlookController.outlookInstalled === true"),
+     None),
+    ("names that are not published: ids, parameters, locals, attached, enums, types and globals",
+     item("    id: journal\n"
+          "    property var entry: journal.nosuch\n"
+          "    property int format: Text.PlainText + (ListView.view ? ListView.view.count : 0)\n"
+          "    property var theme: Vesmor.NoSuchColour\n"
+          "    function pick(JournalController, modelData) {\n"
+          "        const account = { x: 1 }\n"
+          "        return typeof modelData !== \"undefined\" && typeof Qt !== \"undefined\" && typeof Math\n"
+          "               && typeof Vesmor !== \"undefined\" && JournalController.nosuch && account.nosuch\n"
+          "               && Math.floor(1) && JSON.stringify({}) && typeof Item !== \"undefined\" && journal.x.JournalController\n"
+          "    }",
+          "import net.vesmor.theme\n"),
+     None),
+    ("a singleton of an imported module of the program",
+     item("    property var p: QmlProxyHelper.noSuchProxy", "import net.vesmor.qmlProxy\n"),
+     "QmlProxyHelper (util::QmlProxyHelper) has no member noSuchProxy"),
+    ("a singleton's name without its module is not the singleton",
+     item("    property var p: QmlProxyHelper.noSuchProxy"),
+     None),
+]
+
 
 def write(root, relpath, text):
     path = os.path.join(root, relpath)
@@ -113,6 +187,16 @@ def lint(files):
         return result.returncode, result.stdout.replace(root + "/", "")
 
 
+def lint_published(document):
+    with tempfile.TemporaryDirectory() as root:
+        write(root, "Main.qml", "import QtQuick\nItem { }\n")
+        write(root, "view/Pane.qml", document)
+        write(root, "published.json", json.dumps(PUBLISHED))
+        result = subprocess.run([LINT, "--published", os.path.join(root, "published.json"), root],
+                                capture_output=True, text=True)
+        return result.returncode, result.stdout.replace(root + "/", "")
+
+
 class LintViews(unittest.TestCase):
     def test_cases(self):
         for name, files, expected in CASES:
@@ -124,6 +208,19 @@ class LintViews(unittest.TestCase):
                 else:
                     self.assertEqual(code, 1, output)
                     self.assertIn(expected, output)
+
+    def test_published_names(self):
+        for name, document, expected in PUBLISHED_CASES:
+            with self.subTest(name):
+                code, output = lint_published(document)
+                if expected is None:
+                    self.assertEqual(code, 0, output)
+                    self.assertEqual(output.strip(), "")
+                else:
+                    self.assertEqual(code, 1, output)
+                    self.assertIn(expected, output)
+                    # One finding per case: nothing else in it is one.
+                    self.assertEqual(len(output.strip().splitlines()), 1, output)
 
 
 if __name__ == "__main__":
