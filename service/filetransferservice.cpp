@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <sys/statvfs.h>
 
 #include "asset.pb.h"
 #include "base.pb.h"
@@ -35,6 +34,7 @@
 #include "service/settingsstore.h"
 #include "service/store/journalstore.h"
 #include "service/toastservice.h"
+#include "util/downloadbudget.h"
 #include "util/fileutil.h"
 
 Q_LOGGING_CATEGORY(lcFileTransferService, "service.FileTransferService")
@@ -279,25 +279,9 @@ void FileTransferService::downloadFax(const data::JournalEntryPtr &journalEntry)
 
 namespace {
 
-// What a body may bring beyond the size its asset answer announced: the
-// count and the bytes sent may differ a little, never by a whole file.
-qint64 sizeBound(qint64 announced)
-{
-    return announced + announced / 20 + 64 * 1024;
-}
-
 // The most of a body that waits in memory: the network layer holds no more
 // before it is written to the file.
 constexpr qint64 kReadBufferSize = 256 * 1024;
-
-// Free bytes on the file system of the folder; -1 when unknown.
-qint64 freeBytes(const QString &folder)
-{
-    struct statvfs info = {};
-    if (statvfs(QFile::encodeName(folder).constData(), &info) != 0)
-        return -1;
-    return qint64(info.f_bavail) * qint64(info.f_frsize);
-}
 
 } // namespace
 
@@ -306,8 +290,7 @@ struct FileTransferService::Download
     QString fileName;
     QString eventId;
     bool openDirectly = false;
-    // The most the body may bring; -1 when nothing was announced.
-    qint64 limit = -1;
+    util::DownloadBudget budget;
     QString folder;
     QString path;
     std::unique_ptr<QSaveFile> file;
@@ -328,8 +311,7 @@ void FileTransferService::downloadUrl(const QUrl &url, const QString &fileName, 
     download->fileName = fileName;
     download->eventId = eventId;
     download->openDirectly = openDirectly;
-    if (announcedSize > 0)
-        download->limit = sizeBound(announcedSize);
+    download->budget = util::DownloadBudget(announcedSize);
 
     // The body goes to the file as it comes; the network layer holds only
     // what has not been written yet. Over HTTP/2 the layer would go on
@@ -346,25 +328,25 @@ void FileTransferService::downloadUrl(const QUrl &url, const QString &fileName, 
     stall->setInterval(ChatSenderInterface::stallTimeout());
     connect(stall, &QTimer::timeout, reply, &QNetworkReply::abort);
     stall->start();
-    // A length beyond the announced size, or beyond the free space, ends
-    // the download before its body comes.
+    // A length beyond the announced size, or one (or an announced size) that
+    // would not leave the reserve free, ends the download before its body
+    // comes.
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, download] {
         if (download->failed)
             return;
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (length <= 0)
-            return;
-        if (download->limit >= 0 && length > download->limit) {
-            qCWarning(lcFileTransferService) << "Download of" << length << "bytes is larger than announced";
-            failDownload(reply, *download, tr("Download failed.", "downloadFailed"), QString());
-            return;
-        }
+        const qint64 length = qMax<qint64>(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
         const QString folder = downloadFolder();
-        const qint64 free = folder.isEmpty() ? -1 : freeBytes(folder);
-        if (free >= 0 && length > free) {
-            qCWarning(lcFileTransferService) << "Download of" << length << "bytes does not fit into" << folder;
-            failDownload(reply, *download, tr("Download failed.", "downloadFailed"), QString());
+        switch (download->budget.admitStart(length, folder)) {
+        case util::DownloadBudget::Fits:
+            return;
+        case util::DownloadBudget::TooLarge:
+            qCWarning(lcFileTransferService) << "Download of" << length << "bytes is larger than allowed";
+            break;
+        case util::DownloadBudget::NoRoom:
+            qCWarning(lcFileTransferService) << "Download does not fit into" << folder << "beside its reserve";
+            break;
         }
+        failDownload(reply, *download, tr("Download failed.", "downloadFailed"), QString());
     });
     connect(reply, &QNetworkReply::readyRead, this, [this, reply, download] { writeArrived(reply, *download); });
     connect(reply, &QNetworkReply::downloadProgress, this,
@@ -467,16 +449,15 @@ bool FileTransferService::writeArrived(QNetworkReply *reply, Download &download)
             break;
         // The server chose the address: it gets no more room than it
         // announced, and never the last free bytes of the disk.
-        if (download.limit >= 0 && download.written + chunk.size() > download.limit) {
-            qCWarning(lcFileTransferService)
-                    << "Download is larger than announced, stopped after" << download.written << "bytes";
-            failDownload(reply, download, tr("Download failed.", "downloadFailed"), QString());
-            return false;
-        }
-        const qint64 free = freeBytes(download.folder);
-        if (free >= 0 && free < chunk.size()) {
-            qCWarning(lcFileTransferService)
-                    << "Download stopped after" << download.written << "bytes: no space left in" << download.folder;
+        const util::DownloadBudget::Verdict verdict =
+                download.budget.admitMore(download.written, chunk.size(), download.folder);
+        if (verdict != util::DownloadBudget::Fits) {
+            if (verdict == util::DownloadBudget::TooLarge)
+                qCWarning(lcFileTransferService)
+                        << "Download is larger than allowed, stopped after" << download.written << "bytes";
+            else
+                qCWarning(lcFileTransferService) << "Download stopped after" << download.written
+                                                 << "bytes: its reserve of free space is left in" << download.folder;
             failDownload(reply, download, tr("Download failed.", "downloadFailed"), QString());
             return false;
         }
@@ -512,6 +493,16 @@ void FileTransferService::saveDownload(QNetworkReply *reply, Download &download)
     // The rest of the body (and the file of an empty one).
     if (!writeArrived(reply, download))
         return;
+    // A connection that ends without a length ends the body as well: one
+    // closed early by the server or cut by a proxy looks finished. Shorter
+    // than announced, it is not the file.
+    const qint64 length = qMax<qint64>(0, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    if (download.budget.endedShort(download.written, length)) {
+        qCWarning(lcFileTransferService) << "Download ended after" << download.written << "bytes, short of"
+                                         << qMax(length, download.budget.announcedSize());
+        failDownload(reply, download, tr("Download failed.", "downloadFailed"), QString());
+        return;
+    }
     const std::unique_ptr<QSaveFile> file = std::move(download.file);
     if (!file->commit()) {
         qCDebug(lcFileTransferService).noquote() << "I/O error" << file->errorString() << file->error();

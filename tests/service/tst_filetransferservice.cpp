@@ -32,6 +32,7 @@
 #include "service/store/chatmessagestore.h"
 #include "service/store/rolestore.h"
 #include "service/store/rosterstore.h"
+#include "signinserver.h"
 #include "systemtruststore.h"
 #include "testcertificates.h"
 #include "toastlist.h"
@@ -40,6 +41,7 @@
 #include "ui/mainformcontroller.h"
 #include "ui/toastcontroller.h"
 #include "util/abstractdispatcher.h"
+#include "util/downloadbudget.h"
 #include "util/fileutil.h"
 
 using vx::proto::event::Event;
@@ -75,6 +77,8 @@ class TstFileTransferService : public QObject
     Q_OBJECT
 
     vxtest::ClientFixture m_client;
+    // The test server's HTTPS side, which serves the chat files it stores.
+    vxtest::SignInServer m_signIn{m_client.server};
     service::FileTransferService *m_service = nullptr;
     QTemporaryDir m_webDir;
     QProcess m_lighttpd;
@@ -236,6 +240,8 @@ private slots:
         m_client.server.setEventCount(0);
         m_client.server.setReportedLastKnown(QStringLiteral("events/event-1000000"));
         m_client.server.setHandler([this](const ClientMessage &msg) { return answer(msg); });
+        // The files a colleague sends, which the handler leaves to the server.
+        m_client.server.setChatState(true);
         bool contactsInitialized = false;
         QVERIFY(m_client.start([this, &contactsInitialized] {
             auto add = [this](auto *service) {
@@ -262,6 +268,7 @@ private slots:
         // Chat rows name their sender in the roster.
         m_client.account()->roster()->initialize(m_client.get<service::store::RosterStore>()->loadRosterItems());
         startWebServer();
+        QVERIFY2(m_signIn.start(&error), qPrintable(error));
         m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
         connect(m_service, &service::FileTransferService::fileDownloaded, this,
                 [this](const QString &file, const QString &eventId) {
@@ -298,6 +305,9 @@ private slots:
         delete m_folder;
         m_folder = nullptr;
         service::ChatService::setStallTimeout(60000);
+        util::DownloadBudget::setUnannouncedCeiling(0);
+        m_client.server.setChatFileDelivery(vxtest::TestServer::FileDelivery::Whole);
+        m_client.account()->environment()->setLoginDetailsServer(QStringLiteral("127.0.0.1"));
     }
 
     void cleanupTestCase()
@@ -578,6 +588,85 @@ private slots:
         QVERIFY(m_downloads.isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A colleague's file as the test server serves it when its server or a
+    // proxy misbehaves: a body that ends before its announced size (the
+    // connection closed without a length), one without an announced size
+    // past the ceiling, an announced size near the largest number, and one
+    // that would leave less than the reserve free on the download folder's
+    // disk. Each fails as any failed download does: nothing is left in the
+    // folder, and the chat's open button opens nothing.
+    void downloadCutShortOrUnboundedLeavesNothing_data()
+    {
+        using FileDelivery = vxtest::TestServer::FileDelivery;
+        QTest::addColumn<int>("delivery");
+        QTest::addColumn<qint64>("fileSize");
+        // -1: the file's own size, 0: none.
+        QTest::addColumn<qint64>("announced");
+        // A file system of this size holds the download folder; 0: the test's.
+        QTest::addColumn<int>("folderKiB");
+        constexpr qint64 largest = std::numeric_limits<qint64>::max();
+        // Beside the reserve, a file system takes half a megabyte more.
+        const int reserveKiB = int(util::DownloadBudget::kFreeReserve >> 10);
+        QTest::newRow("cut short by a proxy") << int(FileDelivery::CutShort) << qint64(1 << 20) << qint64(-1) << 0;
+        QTest::newRow("no size, past the ceiling") << int(FileDelivery::Unsized) << qint64(3 << 20) << qint64(0) << 0;
+        QTest::newRow("no size, a length past the ceiling")
+                << int(FileDelivery::Whole) << qint64(3 << 20) << qint64(0) << 0;
+        QTest::newRow("the largest size") << int(FileDelivery::Whole) << qint64(64 << 10) << largest << 0;
+        QTest::newRow("a size near the largest, no length")
+                << int(FileDelivery::Unsized) << qint64(64 << 10) << largest - (64 << 10) << 0;
+        QTest::newRow("into the reserve")
+                << int(FileDelivery::Whole) << qint64(1 << 20) << qint64(-1) << reserveKiB + 512;
+        QTest::newRow("no size, into the reserve")
+                << int(FileDelivery::Unsized) << qint64(1 << 20) << qint64(0) << reserveKiB + 512;
+    }
+
+    void downloadCutShortOrUnboundedLeavesNothing()
+    {
+        QFETCH(int, delivery);
+        QFETCH(qint64, fileSize);
+        QFETCH(qint64, announced);
+        QFETCH(int, folderKiB);
+        util::DownloadBudget::setUnannouncedCeiling(2 << 20);
+        m_client.account()->environment()->setLoginDetailsServer(m_signIn.host());
+        QString folder = m_folder->path();
+        if (folderKiB > 0) {
+            if (!vxtest::inMountNamespace())
+                QSKIP("no mount namespace here for a small file system");
+            folder = m_folder->path() + QStringLiteral("/small");
+            QString error;
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY2(vxtest::runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                       QStringLiteral("size=%1k").arg(folderKiB), QStringLiteral("tmpfs"), folder},
+                                      &error),
+                     qPrintable(error));
+            m_mounted = folder;
+            useFolder(folder);
+        }
+        QByteArray content(fileSize, Qt::Uninitialized);
+        for (qint64 i = 0; i < fileSize; ++i)
+            content[i] = char('a' + i % 26);
+        m_client.server.setChatFileDelivery(vxtest::TestServer::FileDelivery(delivery), announced);
+        const QString eventId = m_client.server.postChatFile(Maria, Me, QStringLiteral("minutes.pdf"), content);
+        data::ChatMessage message;
+        message.setType(data::ChatMessage::FileAsset);
+        message.setEventId(eventId);
+        message.setFileName(QStringLiteral("minutes.pdf"));
+        m_opened.urls.clear();
+        QSignalSpy progress(m_service, &service::FileTransferService::fileAssetTransferProgressChanged);
+
+        m_clientController->doOpenFileForChatMessage(&message);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_toasts.isEmpty() || !m_downloads.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_service->pendingDownloads().isEmpty(), 10000);
+        QCOMPARE(assetRequests(eventId), 1);
+        QCOMPARE(m_toasts, QStringList{QStringLiteral("Download failed.")});
+        QVERIFY(m_downloads.isEmpty());
+        QCOMPARE(progressOf(progress, eventId).last(), 0.0f);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(m_opened.urls.isEmpty());
+        QVERIFY(message.localFile().isEmpty());
     }
 
     // The body goes to its file as it arrives: a download far larger than

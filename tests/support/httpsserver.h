@@ -18,6 +18,8 @@ public:
         QByteArray body;
         // Close the connection without an answer.
         bool drop = false;
+        // No Content-Length: the body ends where the connection closes.
+        bool unsized = false;
     };
 
     QList<Request> requests;
@@ -51,6 +53,6 @@ protected:
         if (response.drop)
             socket->disconnectFromHost();
         else
-            writeResponse(socket, response.status, response.headers, response.body);
+            writeResponse(socket, response.status, response.headers, response.body, !response.unsized);
     }
 };

@@ -84,8 +84,14 @@ bool SignInServer::start(QString *error, quint16 port)
             return {200, {}, "ok"};
         }
         if (request.method == "GET" && path.startsWith("/download/")) {
-            if (const auto content = m_server.chatDownload(request.path))
-                return {200, {{"Content-Type", "application/octet-stream"}}, *content};
+            if (const auto content = m_server.chatDownload(request.path)) {
+                HttpsServer::Response response{200, {{"Content-Type", "application/octet-stream"}}, *content};
+                const TestServer::FileDelivery delivery = m_server.chatFileDelivery();
+                response.unsized = delivery != TestServer::FileDelivery::Whole;
+                if (delivery == TestServer::FileDelivery::CutShort)
+                    response.body.truncate(response.body.size() / 2);
+                return response;
+            }
             if (const auto content = m_server.messengerDownload(request.path))
                 return {200, {{"Content-Type", "application/octet-stream"}}, *content};
             return {404, {}, {}};

@@ -521,6 +521,29 @@ public:
     void setMessengerFiles();
     // The stored files' bytes by their event names.
     QHash<QString, QByteArray> chatFiles() const { return m_chat.files; }
+    // A file a colleague sends: stored and logged as its event (target
+    // "<to>/assets"), announcing its size; the event's name.
+    QString postChatFile(const QString &from, const QString &to, const QString &displayName, const QByteArray &content);
+    // How the sign-in server delivers the stored files from now on, and the
+    // size their asset answers announce: -1 the file's own, 0 none (as the
+    // answers of voicemail and recordings), any other a size out of step
+    // with the file (a record that outlived a change of its file).
+    enum class FileDelivery {
+        // With its Content-Length, as a deployment does.
+        Whole,
+        // Without a Content-Length, ended by closing the connection, as a
+        // server that streams what it reads.
+        Unsized,
+        // Without a Content-Length, closed after half of the file, as a
+        // proxy in front of the server leaves a transfer it cuts.
+        CutShort,
+    };
+    void setChatFileDelivery(FileDelivery delivery, qint64 announcedSize = -1)
+    {
+        m_chat.delivery = delivery;
+        m_chat.announcedSize = announcedSize;
+    }
+    FileDelivery chatFileDelivery() const { return m_chat.delivery; }
 
     // --- the call journal kept for the run (testserverjournal.cpp),
     // answered when the handler does not answer first, once switched on:
@@ -859,6 +882,8 @@ private:
         int nextAsset = 1;
         QHash<int, ChatAsset> pendingAssets;
         QHash<QString, QByteArray> files;
+        FileDelivery delivery = FileDelivery::Whole;
+        qint64 announcedSize = -1;
         std::function<void(const vx::proto::event::Event &)> onEvent;
         std::function<void(const QString &)> onTyping;
         QHash<QString, int> answering;

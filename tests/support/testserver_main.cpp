@@ -103,7 +103,11 @@
 // sent from another session SECONDS before now; "own-texts" prints one line
 // "OWNTEXT <event> <target> <ms since the epoch> <text as a JSON string>"
 // per text of the user's in the log, then "OWNTEXTS <count>";
-// "push-frames COUNT MB" appends COUNT frames of texts from users/user-7 of
+// "file-delivery whole|unsized|cut [SIZE|none]" sets how the stored chat
+// files are served from now on: with their length, without one (ended by
+// the connection's close) or cut off halfway as a proxy leaves them, and
+// what their asset answers announce (SIZE bytes, no size, or by default
+// the file's own); "push-frames COUNT MB" appends COUNT frames of texts from users/user-7 of
 // about MB megabytes each, sent at once to every client that has caught up,
 // and prints "PUSHED <frames> <texts>".
 #include <QCommandLineParser>
@@ -629,6 +633,19 @@ bool chatCommand(vxtest::TestServer &server, const QString &line)
         if (!modes.contains(words.value(1)))
             return false;
         server.answerNextText(modes.value(words.value(1)), words.value(2).toInt());
+        return true;
+    }
+    if (words.value(0) == QLatin1String("file-delivery")) {
+        using FileDelivery = vxtest::TestServer::FileDelivery;
+        static const QHash<QString, FileDelivery> modes{{QStringLiteral("whole"), FileDelivery::Whole},
+                                                        {QStringLiteral("unsized"), FileDelivery::Unsized},
+                                                        {QStringLiteral("cut"), FileDelivery::CutShort}};
+        bool sized = true;
+        const QString size = words.value(2);
+        const qint64 announced = size.isEmpty() ? -1 : size == QLatin1String("none") ? 0 : size.toLongLong(&sized);
+        if (!modes.contains(words.value(1)) || !sized || announced < -1 || words.size() > 3)
+            return false;
+        server.setChatFileDelivery(modes.value(words.value(1)), announced);
         return true;
     }
     if (words.value(0) == QLatin1String("own-text") && words.size() >= 4) {

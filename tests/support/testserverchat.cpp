@@ -255,6 +255,8 @@ bool TestServer::answerChatState(QWebSocket *socket, const ClientMessage &msg)
                                 .toStdString());
         if (const auto original = chatEvent(name))
             *answer->mutable_fileasset() = original->payload().asset_fileasset();
+        if (m_chat.announcedSize >= 0)
+            answer->mutable_fileasset()->set_size(m_chat.announcedSize);
         send(socket, reply);
         return true;
     }
@@ -304,6 +306,20 @@ bool TestServer::takeChatUpload(const QByteArray &path, const QByteArray &conten
     m_chat.files.insert(QString::fromStdString(event.name()), content);
     appendChatEvent(event);
     return true;
+}
+
+QString TestServer::postChatFile(const QString &from, const QString &to, const QString &displayName,
+                                 const QByteArray &content)
+{
+    vx::proto::event::Event event;
+    event.set_source(from.toStdString());
+    event.set_target((to + QStringLiteral("/assets")).toStdString());
+    auto *file = event.mutable_payload()->mutable_asset_fileasset();
+    file->set_display_name(displayName.toStdString());
+    file->set_size(content.size());
+    event.set_name(QStringLiteral("events/event-%1").arg(logSize() + 1).toStdString());
+    m_chat.files.insert(QString::fromStdString(event.name()), content);
+    return appendChatEvent(event);
 }
 
 std::optional<QByteArray> TestServer::chatDownload(const QByteArray &path) const

@@ -28,15 +28,18 @@ public:
 
     void setConfiguration(const QSslConfiguration &configuration) { m_configuration = configuration; }
 
-    // "HTTP/1.1 <status> Status", the headers given, the body's length and
-    // "Connection: close", then the body; the connection closes after it.
+    // "HTTP/1.1 <status> Status", the headers given, the body's length
+    // (unless left out) and "Connection: close", then the body; the
+    // connection closes after it.
     static void writeResponse(QSslSocket *socket, int status, const QList<QPair<QByteArray, QByteArray>> &headers,
-                              const QByteArray &body)
+                              const QByteArray &body, bool withLength = true)
     {
         QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n";
         for (const auto &header : headers)
             out += header.first + ": " + header.second + "\r\n";
-        out += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+        if (withLength)
+            out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        out += "Connection: close\r\n\r\n";
         out += body;
         socket->write(out);
         socket->disconnectFromHost();

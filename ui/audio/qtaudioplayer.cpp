@@ -16,22 +16,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <sys/statvfs.h>
+
+#include "util/downloadbudget.h"
 
 Q_LOGGING_CATEGORY(lcQtAudioPlayer, "util.QtAudioPlayer")
 
 namespace util {
 
 namespace {
-
-// Free bytes on the file system that holds the file; -1 when unknown.
-qint64 freeBytesBeside(const QFile &file)
-{
-    struct statvfs info = {};
-    if (statvfs(QFile::encodeName(QFileInfo(file.fileName()).path()).constData(), &info) != 0)
-        return -1;
-    return qint64(info.f_bavail) * qint64(info.f_frsize);
-}
 
 // What the sink keeps queued at the sound server. The samples are fed from
 // the GUI thread, so this is also the longest stall of that thread that
@@ -298,16 +290,16 @@ void QtAudioPlayer::play(const QUrl &url, const data::AudioDevicePtr &device, bo
     // network thread would otherwise hold whatever this thread has not
     // taken yet, up to the whole file.
     m_reply->setReadBufferSize(256 * 1024);
-    // The server chooses the file: one announced larger than the folder's
-    // free space is not begun, so the private folder never fills up.
+    // The server chooses the file: one announced larger than the ceiling,
+    // or than the folder takes beside its reserve of free space, is not
+    // begun, so the private folder never fills up.
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
         if (!m_reply || !m_download)
             return;
-        const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        const qint64 free = freeBytesBeside(*m_download);
-        if (length > 0 && free >= 0 && length > free) {
+        const qint64 length = qMax<qint64>(0, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+        if (util::DownloadBudget().admitStart(length, downloadFolder()) != util::DownloadBudget::Fits) {
             qCWarning(lcQtAudioPlayer) << "playback failed: a download of" << length << "bytes does not fit beside"
-                                       << free << "free bytes";
+                                       << util::DownloadBudget::freeBytes(downloadFolder()) << "free bytes";
             emit playbackFailed();
             stop();
         }
@@ -629,16 +621,30 @@ void QtAudioPlayer::onDownloadError(QNetworkReply::NetworkError code)
     stop();
 }
 
+QString QtAudioPlayer::downloadFolder() const
+{
+    return m_download ? QFileInfo(m_download->fileName()).path() : QString();
+}
+
 void QtAudioPlayer::onDownloadData()
 {
     if (!m_reply || !m_download)
         return;
     const QByteArray bytes = m_reply->readAll();
-    // A body without a length stops where the folder's free space ends.
-    const qint64 free = freeBytesBeside(*m_download);
-    if (free >= 0 && free < bytes.size()) {
-        qCWarning(lcQtAudioPlayer) << "playback failed: no space left for the download after" << m_download->size()
+    // A body without a length stops at the ceiling, or where the folder's
+    // free space would fall below its reserve.
+    const qint64 written = m_download->size();
+    switch (util::DownloadBudget().admitMore(written, bytes.size(), downloadFolder())) {
+    case util::DownloadBudget::Fits:
+        break;
+    case util::DownloadBudget::TooLarge:
+        qCWarning(lcQtAudioPlayer) << "playback failed: the download is larger than allowed after" << written
                                    << "bytes";
+        emit playbackFailed();
+        stop();
+        return;
+    case util::DownloadBudget::NoRoom:
+        qCWarning(lcQtAudioPlayer) << "playback failed: no space left for the download after" << written << "bytes";
         emit playbackFailed();
         stop();
         return;

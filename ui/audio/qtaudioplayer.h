@@ -103,6 +103,8 @@ private:
     // are short of the read-ahead.
     void pull();
     void onDownloadData();
+    // The folder the download goes to; empty when there is none.
+    QString downloadFolder() const;
     void onDecoderError(QAudioDecoder::Error error);
     void onDecoded();
     void onSamplesAdded();

@@ -42,6 +42,7 @@
 #include "testcertificates.h"
 #include "ui/audio/qtaudioplayer.h"
 #include "ui/audio/vxaudioplayer.h"
+#include "util/downloadbudget.h"
 
 using data::AudioEntry;
 using data::VoicemailEntry;
@@ -596,10 +597,23 @@ server.feature-flags = ("server.h2proto" => "disable")
     }
 
     // The server chooses the file: a download announced larger than the
-    // private folder's free space is not begun, so the folder that holds the
-    // user's other private files never fills up.
+    // private folder's free space, or than it takes beside the reserve that
+    // every download leaves free, is not begun, so the folder that holds the
+    // user's other private files (and the session's sockets) never fills up.
+    void downloadLargerThanTheFreeSpaceIsNotBegun_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("folderMiB");
+        QTest::newRow("larger than the free space") << QStringLiteral("hours.wav") << 4;
+        // 1.9 MB beside a free mebibyte above the reserve.
+        QTest::newRow("into the reserve")
+                << QStringLiteral("long.wav") << int(util::DownloadBudget::kFreeReserve >> 20) + 1;
+    }
+
     void downloadLargerThanTheFreeSpaceIsNotBegun()
     {
+        QFETCH(QString, file);
+        QFETCH(int, folderMiB);
         if (!vxtest::inMountNamespace())
             QSKIP("no mount namespace here for a small file system");
         QTemporaryDir dir;
@@ -607,7 +621,7 @@ server.feature-flags = ("server.h2proto" => "disable")
         QVERIFY(QDir().mkpath(small));
         QString error;
         QVERIFY2(vxtest::runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                   QStringLiteral("size=4m,mode=0700"), QStringLiteral("tmpfs"), small},
+                                   QStringLiteral("size=%1m,mode=0700").arg(folderMiB), QStringLiteral("tmpfs"), small},
                                   &error),
                  qPrintable(error));
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -620,7 +634,7 @@ server.feature-flags = ("server.h2proto" => "disable")
             util::QtAudioPlayer player;
             QSignalSpy failed(&player, &util::BaseAudioPlayer::playbackFailed);
             const int from = int(m_log->lines().size());
-            player.play(fileUrl(QStringLiteral("hours.wav")), m_output, false);
+            player.play(fileUrl(file), m_output, false);
             QVERIFY(player.isDownloading());
             QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
             QVERIFY(!player.isDownloading());
