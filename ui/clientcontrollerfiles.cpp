@@ -33,10 +33,13 @@ QString localPathOf(const QUrl &url)
 }
 
 // Whether the path names the place it appears to: absolute, without "."
-// or ".." steps that would lead out of the folder it shows.
+// or ".." steps that would lead out of the folder it shows, and on this
+// machine: a path that begins with two slashes names a share on another
+// host once it is made a URL ("//host/share/x.pdf" becomes
+// "file://host/share/x.pdf"), which the desktop would fetch from there.
 bool isPlainPath(const QString &path)
 {
-    if (!QDir::isAbsolutePath(path))
+    if (!QDir::isAbsolutePath(path) || path.startsWith(QLatin1String("//")))
         return false;
     const QStringList steps = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     return !steps.contains(QLatin1String(".")) && !steps.contains(QLatin1String(".."));

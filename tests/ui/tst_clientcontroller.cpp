@@ -293,7 +293,8 @@ private slots:
     // The name that decides between starting a file and showing its folder
     // is the name that is opened: a "#" or "?" in a downloaded file's name
     // cannot hide its real suffix, an escaped character is decoded once,
-    // and a path that climbs out of its folder opens nothing. "given" is a
+    // and a path that climbs out of its folder, or begins with two slashes
+    // (a share on another host), opens nothing. "given" is a
     // path from the download service, or a URL from the views ("url:").
     void openingOpensWhatWasChecked_data()
     {
@@ -308,12 +309,17 @@ private slots:
         QTest::newRow("plain name") << "/dl/report (1).pdf" << QStringList{QStringLiteral("/dl/report (1).pdf")};
         QTest::newRow("climbing path") << "/dl/../etc/x.pdf" << nothing;
         QTest::newRow("relative path") << "dl/x.pdf" << nothing;
+        QTest::newRow("two slashes: another host") << "//files.example/share/x.pdf" << nothing;
+        QTest::newRow("two slashes: a program there") << "//files.example/share/run.sh" << nothing;
         QTest::newRow("url: escaped hash") << "url:file:///dl/vm.wav%23.desktop" << QStringList{QStringLiteral("/dl")};
         QTest::newRow("url: escaped query")
                 << "url:file:///dl/run.sh%3F.pdf" << QStringList{QStringLiteral("/dl/run.sh?.pdf")};
         QTest::newRow("url: escaped climb") << "url:file:///dl/%2e%2e%2fetc/passwd.pdf" << nothing;
         QTest::newRow("url: climb") << "url:file:///dl/../../etc/x.pdf" << nothing;
         QTest::newRow("url: bare climb") << "url:/dl/../x.pdf" << nothing;
+        QTest::newRow("url: file on another host") << "url:file://files.example/share/x.pdf" << nothing;
+        QTest::newRow("url: two slashes after the scheme") << "url:file:////files.example/share/x.pdf" << nothing;
+        QTest::newRow("url: bare two slashes") << "url://files.example/share/x.pdf" << nothing;
         QTest::newRow("url: escaped percent")
                 << "url:file:///dl/100%2525.pdf" << QStringList{QStringLiteral("/dl/100%25.pdf")};
     }
