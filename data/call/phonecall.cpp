@@ -12,6 +12,7 @@
 #include "data/label.h"
 #include "data/linekeys/doorbell.h"
 #include "data/mediastream.h"
+#include "util/clock.h"
 #include "util/phonenumberutil.h"
 
 Q_LOGGING_CATEGORY(lcPhonecall, "data.Phonecall")
@@ -40,6 +41,9 @@ struct PhonecallPrivate
     ContactPtr participant;
     ContactPtr fromContact;
     QDateTime startTime;
+    // The steady clock's reading at startTime.
+    qint64 startSteadyMs = 0;
+    const util::Clock *clock = util::Clock::system();
     bool outbound = false;
     bool internal = false;
     QString callerAvatarId;
@@ -70,9 +74,14 @@ struct PhonecallPrivate
 
 namespace {
 
+qint64 elapsedMs(const PhonecallPrivate &d)
+{
+    return d.startTime.isValid() ? d.clock->steadyMs() - d.startSteadyMs : 0;
+}
+
 void scheduleDurationTick(PhonecallPrivate &d)
 {
-    const qint64 elapsed = d.startTime.isValid() ? d.startTime.msecsTo(QDateTime::currentDateTime()) : 0;
+    const qint64 elapsed = elapsedMs(d);
     // A few milliseconds past the second, which the timer may reach early.
     const qint64 intoSecond = ((elapsed % 1000) + 1000) % 1000;
     d.durationTimer.start(int(1000 - intoSecond) + 5);
@@ -190,8 +199,8 @@ QDateTime Phonecall::duration() const
 {
     if (d->state == Ringing)
         return {};
-    QDateTime now = QDateTime::currentDateTime();
-    const qint32 seconds = d->startTime.isValid() ? qint32(d->startTime.secsTo(now)) : 0;
+    QDateTime now = QDateTime::fromMSecsSinceEpoch(d->clock->wallMs());
+    const qint32 seconds = qint32(elapsedMs(*d) / 1000);
     // Only the time of day carries the elapsed time; it wraps after a day.
     now.setTime(QTime(0, 0).addSecs(seconds));
     return now;
@@ -212,6 +221,18 @@ void Phonecall::setStartTime(const QDateTime &startTime)
     if (d->startTime.isValid())
         return;
     d->startTime = startTime;
+    // A start in the past (a call met on hold) counts from then; the wall
+    // clock is read only here.
+    const qint64 sinceStart = startTime.isValid() ? d->clock->wallMs() - startTime.toMSecsSinceEpoch() : 0;
+    d->startSteadyMs = d->clock->steadyMs() - sinceStart;
+    scheduleDurationTick(*d);
+}
+
+void Phonecall::setClock(const util::Clock *clock)
+{
+    const qint64 elapsed = elapsedMs(*d);
+    d->clock = clock;
+    d->startSteadyMs = d->clock->steadyMs() - elapsed;
     scheduleDurationTick(*d);
 }
 

@@ -12,6 +12,10 @@
 #include "data/telephony/device.h"
 #include "util/qmlshared.h"
 
+namespace util {
+class Clock;
+}
+
 namespace data {
 class LabelListModel;
 class PhonecallChain;
@@ -127,12 +131,17 @@ public:
     static PhoneStateType stateFromChannelType(const QString &channelType);
 
     // Invalid while ringing; otherwise now, with the time since the first
-    // connection as its time of day.
+    // connection as its time of day. That time is counted on the steady
+    // clock from the moment the start time was set (less how far that start
+    // lay in the past then): a wall clock set back or ahead during the call
+    // moves neither the count nor the stored start time.
     QDateTime duration() const;
     QString formattedDuration() const;
     QDateTime startTime() const;
     // The first valid time wins.
     void setStartTime(const QDateTime &startTime);
+    // The clocks the call reads; the computer's by default. Not owned.
+    void setClock(const util::Clock *clock);
 
     bool isFromPush() const;
     void setIsFromPush(bool isFromPush);

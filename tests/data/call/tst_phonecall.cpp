@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "data/label.h"
 #include "data/linekeys/doorbell.h"
 #include "data/mediastream.h"
+#include "util/clock.h"
 #include "util/phonenumberutil.h"
 
 using namespace data;
@@ -63,6 +65,23 @@ vx::cmd::phonecall::PhonecallRecord hop(int id, const QString &srcUser)
     r.setDuration(10);
     r.setConnected(14);
     return r;
+}
+
+// The call's clocks as a test moves them: the wall clock shifted from the
+// computer's, the steady clock the computer's.
+class MovedClock : public util::Clock
+{
+public:
+    qint64 wallMs() const override { return util::Clock::system()->wallMs() + wallShiftMs; }
+    qint64 steadyMs() const override { return util::Clock::system()->steadyMs(); }
+
+    qint64 wallShiftMs = 0;
+};
+
+// The seconds a duration text "hh:mm:ss" shows.
+int shownSeconds(const QString &text)
+{
+    return QTime(0, 0).secsTo(QTime::fromString(text, QStringLiteral("hh:mm:ss")));
 }
 
 } // namespace
@@ -318,6 +337,49 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 9, 60000);
         QCOMPARE(repeated, QStringList());
+    }
+
+    // The wall clock set back or ahead during a call (by the user or the
+    // time service) neither turns the shown time back nor makes it jump:
+    // it goes on a second a tick from where it was, and the start time
+    // stays as it was set.
+    void theDurationCountsOnWhenTheWallClockIsSet_data()
+    {
+        QTest::addColumn<qint64>("shiftMs");
+        QTest::newRow("an hour back") << qint64(-3600000);
+        QTest::newRow("ten seconds back") << qint64(-10000);
+        QTest::newRow("an hour ahead") << qint64(3600000);
+    }
+
+    void theDurationCountsOnWhenTheWallClockIsSet()
+    {
+        QFETCH(qint64, shiftMs);
+        MovedClock clock;
+        Phonecall call;
+        call.setClock(&clock);
+        call.setState(Phonecall::Busy);
+        QElapsedTimer running;
+        running.start();
+        const QDateTime start = QDateTime::fromMSecsSinceEpoch(clock.wallMs() - 9500);
+        call.setStartTime(start);
+        // Nine and a half seconds in, and as many more as the machine took.
+        const auto plausible = [&](const QString &text) {
+            const int shown = shownSeconds(text);
+            return shown >= 9 && shown <= 10 + running.elapsed() / 1000;
+        };
+        QVERIFY2(plausible(call.formattedDuration()), qPrintable(call.formattedDuration()));
+
+        clock.wallShiftMs = shiftMs;
+        const QString afterJump = call.formattedDuration();
+        QVERIFY2(plausible(afterJump), qPrintable(afterJump));
+        QSignalSpy ticks(&call, &Phonecall::durationChanged);
+        // A tick after the jump shows the next seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(!ticks.isEmpty()
+                                         && shownSeconds(call.property("formattedDuration").toString())
+                                                    > shownSeconds(afterJump),
+                                 10000);
+        QVERIFY2(plausible(call.formattedDuration()), qPrintable(call.formattedDuration()));
+        QCOMPARE(call.startTime(), start);
     }
 
     void displayNames_data()
