@@ -135,6 +135,7 @@ void ChatOutbox::setClock(const util::Clock *clock)
     m_wallLessSteadyMs = m_clock->wallMs() - m_clock->steadyMs();
     // How far another clock is from the server's is yet to be seen.
     m_serverOffsetMs = 0;
+    m_serverNowSeen = false;
     m_answeredTexts.clear();
     m_ownTextTimes.clear();
     for (const UnconfirmedText &text : std::as_const(m_unconfirmed))
@@ -191,6 +192,21 @@ void ChatOutbox::learnServerTime(const QString &name, qint64 timeMs)
     const auto [sentMs, answeredMs] = *answered;
     m_answeredTexts.erase(answered);
     learnOffset(sentMs, answeredMs, timeMs);
+}
+
+void ChatOutbox::learnServerNow(qint64 serverMs)
+{
+    if (serverMs <= 0)
+        return;
+    followWallClock();
+    const qint64 offset = serverMs - m_clock->wallMs();
+    const bool first = !m_serverNowSeen;
+    m_serverNowSeen = true;
+    if (!first && offset <= m_serverOffsetMs)
+        return;
+    if (qAbs(offset - m_serverOffsetMs) > kClockSlackMs / 2)
+        qCInfo(lcChatService) << "The server's clock is" << offset << "ms from the client's, by a frame it dated";
+    m_serverOffsetMs = offset;
 }
 
 void ChatOutbox::learnOffset(qint64 sentMs, qint64 answeredMs, qint64 serverMs)
@@ -307,6 +323,8 @@ void ChatOutbox::onConnecting()
         m_sending = false;
     m_retryTimer.stop();
     m_unanswered = 0;
+    // The new session's first dated frame shows the offset afresh.
+    m_serverNowSeen = false;
 }
 
 void ChatOutbox::onReplayDone()

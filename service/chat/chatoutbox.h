@@ -132,6 +132,14 @@ public:
     // text answered at once, its time shows how far the server's clock is
     // from the client's.
     void learnServerTime(const QString &name, qint64 timeMs);
+    // A frame the server dated with its clock when it sent it (this
+    // session's report, a contact change): its time less the client's now
+    // is the offset between the clocks, less the frame's way here. The
+    // first such frame after connecting sets the offset, so that a text
+    // sent before any text was answered at once is matched too; a later
+    // one raises it when it shows it too low, as no frame is dated after
+    // it left.
+    void learnServerNow(qint64 serverMs);
 
     // The steps of one request, for the uploads as well.
     quint64 beginAttempt();
@@ -230,6 +238,8 @@ private:
     qint64 m_wallLessSteadyMs = 0;
     // The server's clock less the client's wall clock, 0 until learnt.
     qint64 m_serverOffsetMs = 0;
+    // Whether a frame dated by the server came since the connection.
+    bool m_serverNowSeen = false;
     // Steady time of the last request of each text without answer.
     QHash<QString, qint64> m_lastSentSteadyMs;
     // Texts answered at once, by event name: when their request left and

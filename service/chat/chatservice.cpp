@@ -11,11 +11,13 @@
 #include <memory>
 
 #include "chat.pb.h"
+#include "contact.pb.h"
 #include "data/account.h"
 #include "data/chat/chatmessage.h"
 #include "data/chat/conversation.h"
 #include "data/chat/filetransferinfolistmodel.h"
 #include "data/chat/sqlmessagelistmodel.h"
+#include "data/environment.h"
 #include "data/resource.h"
 #include "data/rosteritem.h"
 #include "data/rosterlist.h"
@@ -34,6 +36,7 @@
 #include "service/store/chatmessagestore.h"
 #include "service/store/rosterstore.h"
 #include "service/toastservice.h"
+#include "session.pb.h"
 #include "util/filetransferinfo.h"
 #include "util/fileutil.h"
 #include "util/serviceref.h"
@@ -154,6 +157,29 @@ void ChatService::initialize()
             std::function<void(const vx::proto::event::PushEvent &)>([this](const vx::proto::event::PushEvent &event) {
                 d->messageStore->setDisplayedMarkerForActiveClients(QString::fromStdString(event.last_pushed_event()));
             }));
+    // Frames the server dates as it sends them show how far its clock is
+    // from this one from the start of a session, before any text of it was
+    // answered: the report of this session among the user's sessions, and
+    // the contacts' changes.
+    listener.addListener<vx::proto::session::ClientChangeEvents>(
+            ServerMessage::kClientChangeEvents,
+            std::function<void(const vx::proto::session::ClientChangeEvents &)>(
+                    [this](const vx::proto::session::ClientChangeEvents &sessions) {
+                        const std::string own =
+                                d->account()->environment()->apiToken().clientIdentifier().toStdString();
+                        for (const auto &session : sessions.events()) {
+                            if (!own.empty() && session.client_identifier() == own && session.is_online()
+                                && session.has_last_seen())
+                                d->outbox->learnServerNow(vx::proto::timestampToMSecs(session.last_seen()));
+                        }
+                    }));
+    listener.addListener<vx::proto::contact::ContactsChangedEvent>(
+            ServerMessage::kContactContactsChangedEvent,
+            std::function<void(const vx::proto::contact::ContactsChangedEvent &)>(
+                    [this](const vx::proto::contact::ContactsChangedEvent &changed) {
+                        if (changed.has_event_time())
+                            d->outbox->learnServerNow(vx::proto::timestampToMSecs(changed.event_time()));
+                    }));
 
     if (d->contactService) {
         connect(d->contactService.data(), &ContactService::contactsInitialized, this, [this] {

@@ -1074,20 +1074,32 @@ private slots:
 
     // The server's copy of a held text is dated by the server's clock: it is
     // set against the text's requests in the server's time, learnt from the
-    // copy of a text answered at once. A server that stores the held text a
-    // minute after its request (the answer lost with the session) settles it
-    // whether the client's clock is behind, equal or ahead.
+    // copy of a text answered at once, or, for the first text of a session,
+    // from the frames the server dated as it sent them since the client
+    // connected (the contacts' changes of the synchronisation; the report of
+    // the session, which comes before a text written offline goes). A server
+    // that stores the held text late (a minute after its request) or at once
+    // but answers too late (the answer lost with the session) has it once,
+    // and the client shows it once, whether the client's clock is behind,
+    // equal or ahead.
     void theCopyOfAHeldTextSettlesItWhateverTheClientsClock_data()
     {
         QTest::addColumn<qint64>("skewMs"); // the client's clock less the server's
-        QTest::newRow("client 5 min behind") << qint64(-300000);
-        QTest::newRow("clocks equal") << qint64(0);
-        QTest::newRow("client 5 min ahead") << qint64(300000);
+        QTest::addColumn<int>("before"); // 0 a text answered at once, 1 a new session, 2 written offline
+        QTest::addColumn<qint64>("storedAfterMs");
+        QTest::newRow("client 5 min behind") << qint64(-300000) << 0 << qint64(60000);
+        QTest::newRow("clocks equal") << qint64(0) << 0 << qint64(60000);
+        QTest::newRow("client 5 min ahead") << qint64(300000) << 0 << qint64(60000);
+        QTest::newRow("client 5 min behind, first text") << qint64(-300000) << 1 << qint64(0);
+        QTest::newRow("client 5 min ahead, first text") << qint64(300000) << 1 << qint64(0);
+        QTest::newRow("client 5 min ahead, first text written offline") << qint64(300000) << 2 << qint64(0);
     }
 
     void theCopyOfAHeldTextSettlesItWhateverTheClientsClock()
     {
         QFETCH(qint64, skewMs);
+        QFETCH(int, before);
+        QFETCH(qint64, storedAfterMs);
         const auto restore = restoreLog();
         // Long enough that only the copy can settle the held text.
         service::ChatService::setResendHold(90000);
@@ -1095,8 +1107,9 @@ private slots:
         clock.wallShiftMs = skewMs;
         m_service->setClock(&clock);
         const auto computerClock = qScopeGuard([this] { m_service->setClock(util::Clock::system()); });
+        const auto noSessionReports = qScopeGuard([this] { m_client.server.setIdentityState(false); });
         const QString atOnce = QStringLiteral("answered at once %1").arg(skewMs);
-        const QString late = QStringLiteral("stored late %1").arg(skewMs);
+        const QString late = QStringLiteral("stored late %1 %2").arg(skewMs).arg(before);
         QString lateCopy;
         m_client.server.setHandler([&, this](const ClientMessage &msg) -> std::optional<ServerMessage> {
             if (msg.msg_case() != ClientMessage::kSendMessageRequest)
@@ -1104,9 +1117,9 @@ private slots:
             const QString text = QString::fromStdString(msg.sendmessagerequest().textmessage().message());
             m_sentTexts << text;
             if (text == late) {
-                // Stored a minute after the request came; the next
-                // session's replay brings it.
-                lateCopy = storeOwnCopy(text, false, QDateTime::currentMSecsSinceEpoch() + 60000);
+                // Stored when the request came or a minute later, never
+                // answered in time; the next session's replay brings it.
+                lateCopy = storeOwnCopy(text, false, QDateTime::currentMSecsSinceEpoch() + storedAfterMs);
                 return std::nullopt;
             }
             ServerMessage reply;
@@ -1114,16 +1127,34 @@ private slots:
             return reply;
         });
 
-        m_service->sendMessage(Maria, atOnce);
-        QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 0 AND content = '%1'").arg(atOnce)).size(), 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
-        m_service->sendMessage(Maria, late);
+        if (before == 0) {
+            m_service->sendMessage(Maria, atOnce);
+            QTRY_COMPARE_WITH_TIMEOUT(rows(QStringLiteral("type = 0 AND content = '%1'").arg(atOnce)).size(), 1, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_service->isSending(), 10000);
+            m_service->sendMessage(Maria, late);
+        } else if (before == 1) {
+            // A session that began on this clock; no text answered in it.
+            goOffline();
+            QVERIFY(goOnline());
+            QTRY_COMPARE_WITH_TIMEOUT(m_client.state(), int(Account::ConnectionFastForward), 30000);
+            m_service->sendMessage(Maria, late);
+        } else {
+            // Written while offline: it goes during the synchronisation,
+            // before the contacts' changes come.
+            goOffline();
+            m_service->sendMessage(Maria, late);
+            m_client.server.setIdentityState(true);
+            QVERIFY(m_client.server.listenAgain());
+            m_offline = false;
+            QVERIFY(m_client.waitReconnecting([&] { return m_sentTexts.contains(late); }, 60000));
+        }
         QTRY_VERIFY_WITH_TIMEOUT(m_sentTexts.contains(late), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!isConnected(m_client.state()), 20000);
         QVERIFY(m_client.waitOnline(60000));
         QTRY_COMPARE_WITH_TIMEOUT(sentRowsOf(late), QStringList{lateCopy + QStringLiteral("|0|") + late}, 30000);
         QCOMPARE(m_sentTexts.count(late), 1);
-        QCOMPARE(sentRowsOf(atOnce).size(), 1);
+        if (before == 0)
+            QCOMPARE(sentRowsOf(atOnce).size(), 1);
     }
 
     // A server slower than the hold stores both requests of a text: the
