@@ -1342,6 +1342,10 @@
         <source>Send</source>
         <translation>Senden</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Wählen fehlgeschlagen, kein Gerät ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>ClientSettings</name>
@@ -8752,6 +8756,10 @@ PIN: %4</translation>
     <message>
         <source>Internal note</source>
         <translation>Interne Notiz</translation>
+    </message>
+    <message>
+        <source>Journal entry not found, can not open journal details.</source>
+        <translation>Journaleintrag nicht gefunden, Details können nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>

@@ -1342,6 +1342,10 @@
         <source>Send</source>
         <translation>Send</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Dial failed, no device is selected</translation>
+    </message>
 </context>
 <context>
     <name>ClientSettings</name>
@@ -8752,6 +8756,10 @@ PIN: %4</translation>
     <message>
         <source>Internal note</source>
         <translation>Internal note</translation>
+    </message>
+    <message>
+        <source>Journal entry not found, can not open journal details.</source>
+        <translation>Journal entry not found, can not open journal details.</translation>
     </message>
 </context>
 <context>

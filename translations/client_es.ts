@@ -1342,6 +1342,10 @@
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Error al marcar, ningún dispositivo seleccionado</translation>
+    </message>
 </context>
 <context>
     <name>ClientSettings</name>
@@ -8752,6 +8756,10 @@ PIN: %4</translation>
     <message>
         <source>Internal note</source>
         <translation>Nota interna</translation>
+    </message>
+    <message>
+        <source>Journal entry not found, can not open journal details.</source>
+        <translation>No se encontró la entrada del historial, no se pueden abrir los detalles.</translation>
     </message>
 </context>
 <context>

@@ -1342,6 +1342,10 @@
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Échec de la numérotation, aucun appareil sélectionné</translation>
+    </message>
 </context>
 <context>
     <name>ClientSettings</name>
@@ -8752,6 +8756,10 @@ PIN : %4</translation>
     <message>
         <source>Internal note</source>
         <translation>Note interne</translation>
+    </message>
+    <message>
+        <source>Journal entry not found, can not open journal details.</source>
+        <translation>Entrée de journal introuvable, impossible d&apos;ouvrir les détails.</translation>
     </message>
 </context>
 <context>

@@ -1342,6 +1342,10 @@
         <source>Send</source>
         <translation>Invia</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Composizione non riuscita, nessun dispositivo selezionato</translation>
+    </message>
 </context>
 <context>
     <name>ClientSettings</name>
@@ -8752,6 +8756,10 @@ PIN: %4</translation>
     <message>
         <source>Internal note</source>
         <translation>Nota interna</translation>
+    </message>
+    <message>
+        <source>Journal entry not found, can not open journal details.</source>
+        <translation>Voce del registro non trovata, impossibile aprire i dettagli.</translation>
     </message>
 </context>
 <context>

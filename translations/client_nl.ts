@@ -1342,6 +1342,10 @@
         <source>Send</source>
         <translation>Verzenden</translation>
     </message>
+    <message>
+        <source>Dial failed, no device is selected</source>
+        <translation>Bellen mislukt, geen apparaat gekozen</translation>
+    </message>
 </context>
 <context>
     <name>ClientSettings</name>
@@ -8752,6 +8756,10 @@ PIN: %4</translation>
     <message>
         <source>Internal note</source>
         <translation>Interne notitie</translation>
+    </message>
+    <message>
+        <source>Journal entry not found, can not open journal details.</source>
+        <translation>Logboekregel niet gevonden, details kunnen niet worden geopend.</translation>
     </message>
 </context>
 <context>
