@@ -23,11 +23,11 @@ void registerDesktopQmlTypes()
             QStringLiteral("It's not possible to create SupportedHeadsets instance from QML"));
     qmlRegisterUncreatableType<ui::PDFFaxJob>("net.vesmor.pdfFaxJob", 1, 0, "PDFFaxJob",
                                               QStringLiteral("It's not possible to create instance of PDFFaxJob"));
-    // Jobs travel through signals and QVariantMaps; QML sees the object.
+    // Jobs travel through signals and QVariantMaps; QML sees the object
+    // (registering the shared pointer registers its conversion to QObject *
+    // too: a second registration is refused with a warning at every start).
     qRegisterMetaType<PDFFaxJobPtr>("PDFFaxJobPtr");
     qRegisterMetaType<ui::PDFFaxJob *>("ui::PDFFaxJob*");
-    QMetaType::registerConverter<PDFFaxJobPtr, QObject *>(
-            [](const PDFFaxJobPtr &job) -> QObject * { return job.data(); });
     qmlRegisterUncreatableType<ui::RendererController>(
             "net.vesmor.rendererMode", 1, 0, "RendererMode",
             QStringLiteral("It's not possible to create RendererController instance from QML"));

@@ -3,12 +3,29 @@
 #include <QtTest>
 
 #include "desktop-app/desktopqmltypes.h"
+#include "ui/pdffaxjob.h"
 
 class TestDesktopQmlTypes : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerDesktopQmlTypes(); }
+    void initTestCase()
+    {
+        // A conversion Qt registers itself is refused, with a warning at
+        // every start, when registered again.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("already registered")));
+        registerDesktopQmlTypes();
+    }
+
+    // Views receive a fax job as the shared pointer the watcher announces
+    // and read it as its object.
+    void aFaxJobReachesTheViewsAsItsObject()
+    {
+        const PDFFaxJobPtr job(new ui::PDFFaxJob(QStringLiteral("job-1"), QStringLiteral("/tmp/letter.pdf")));
+        const QVariant announced = QVariant::fromValue(job);
+        QVERIFY(announced.canConvert<QObject *>());
+        QCOMPARE(announced.value<QObject *>(), job.data());
+    }
 
     void typesLoadUnderTheirModules_data()
     {
