@@ -153,6 +153,24 @@ class TstFileTransferService : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
 
+    // The download folder on a file system of its own, kiB large (unmounted
+    // after the case): its path, or an empty one with the reason.
+    QString useSmallFolder(int kiB, QString *error)
+    {
+        const QString folder = m_folder->path() + QStringLiteral("/small");
+        if (!QDir().mkpath(folder)) {
+            *error = QStringLiteral("cannot make %1").arg(folder);
+            return {};
+        }
+        if (!vxtest::runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=%1k").arg(kiB), QStringLiteral("tmpfs"), folder},
+                              error))
+            return {};
+        m_mounted = folder;
+        useFolder(folder);
+        return folder;
+    }
+
     void useFolder(const QString &folder)
     {
         m_client.get<service::SettingsStore>()->setString(QStringLiteral("client~downloadFolder"),
@@ -555,15 +573,9 @@ private slots:
         if (folderKiB > 0) {
             if (!vxtest::inMountNamespace())
                 QSKIP("no mount namespace here for a small file system");
-            folder = m_folder->path() + QStringLiteral("/small");
             QString error;
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY2(vxtest::runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                       QStringLiteral("size=%1k").arg(folderKiB), QStringLiteral("tmpfs"), folder},
-                                      &error),
-                     qPrintable(error));
-            m_mounted = folder;
-            useFolder(folder);
+            folder = useSmallFolder(folderKiB, &error);
+            QVERIFY2(!folder.isEmpty(), qPrintable(error));
         }
         // The file system takes no file beyond 1 MiB from this process
         // while the 2 MiB body is saved.
@@ -634,15 +646,9 @@ private slots:
         if (folderKiB > 0) {
             if (!vxtest::inMountNamespace())
                 QSKIP("no mount namespace here for a small file system");
-            folder = m_folder->path() + QStringLiteral("/small");
             QString error;
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY2(vxtest::runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                       QStringLiteral("size=%1k").arg(folderKiB), QStringLiteral("tmpfs"), folder},
-                                      &error),
-                     qPrintable(error));
-            m_mounted = folder;
-            useFolder(folder);
+            folder = useSmallFolder(folderKiB, &error);
+            QVERIFY2(!folder.isEmpty(), qPrintable(error));
         }
         QByteArray content(fileSize, Qt::Uninitialized);
         for (qint64 i = 0; i < fileSize; ++i)

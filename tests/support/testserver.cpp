@@ -349,6 +349,14 @@ QList<ClientMessage> TestServer::receivedOfCase(int msgCase) const
     return result;
 }
 
+QStringList TestServer::dialledNumbers() const
+{
+    QStringList numbers;
+    for (const ClientMessage &msg : receivedOfCase(ClientMessage::kDial))
+        numbers << QString::fromStdString(msg.dial().target());
+    return numbers;
+}
+
 void TestServer::send(QWebSocket *socket, const ServerMessage &msg)
 {
     if (!socket || (m_droppedId && msg.id() == *m_droppedId))

@@ -676,6 +676,8 @@ public:
     // --- records
     QList<vx::proto::message::ClientMessage> received() const { return m_received; }
     QList<vx::proto::message::ClientMessage> receivedOfCase(int msgCase) const;
+    // The numbers the client asked to dial, oldest first.
+    QStringList dialledNumbers() const;
     void clearReceived() { m_received.clear(); }
     int connectionCount() const { return m_connectionCount; }
     int rejectedCount() const { return m_rejectedCount; }

@@ -198,29 +198,25 @@ def lint_published(document):
 
 
 class LintViews(unittest.TestCase):
-    def test_cases(self):
-        for name, files, expected in CASES:
+    def check(self, cases, run, one_finding=False):
+        for name, source, expected in cases:
             with self.subTest(name):
-                code, output = lint(files)
+                code, output = run(source)
                 if expected is None:
                     self.assertEqual(code, 0, output)
                     self.assertEqual(output.strip(), "")
                 else:
                     self.assertEqual(code, 1, output)
                     self.assertIn(expected, output)
+                    if one_finding:
+                        # Nothing else in the case is a finding.
+                        self.assertEqual(len(output.strip().splitlines()), 1, output)
+
+    def test_cases(self):
+        self.check(CASES, lint)
 
     def test_published_names(self):
-        for name, document, expected in PUBLISHED_CASES:
-            with self.subTest(name):
-                code, output = lint_published(document)
-                if expected is None:
-                    self.assertEqual(code, 0, output)
-                    self.assertEqual(output.strip(), "")
-                else:
-                    self.assertEqual(code, 1, output)
-                    self.assertIn(expected, output)
-                    # One finding per case: nothing else in it is one.
-                    self.assertEqual(len(output.strip().splitlines()), 1, output)
+        self.check(PUBLISHED_CASES, lint_published, one_finding=True)
 
 
 if __name__ == "__main__":

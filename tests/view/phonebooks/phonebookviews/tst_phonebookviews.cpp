@@ -313,10 +313,7 @@ public:
     // The numbers the server was asked to dial, oldest first.
     Q_INVOKABLE QStringList dialledNumbers() const
     {
-        QStringList out;
-        for (const ClientMessage &msg : m_client.server.receivedOfCase(ClientMessage::kDial))
-            out << QString::fromStdString(msg.dial().target());
-        return out;
+        return m_client.server.dialledNumbers();
     }
     // Ends every call, the one a dial starts too.
     Q_INVOKABLE void endCalls()
