@@ -292,10 +292,7 @@ public:
     }
 
     // The numbers the server was asked to dial, oldest first.
-    Q_INVOKABLE QStringList dialledNumbers() const
-    {
-        return m_client.server.dialledNumbers();
-    }
+    Q_INVOKABLE QStringList dialledNumbers() const { return m_client.server.dialledNumbers(); }
 
     // Ends every call, the one a dial starts too.
     Q_INVOKABLE void endCalls()
