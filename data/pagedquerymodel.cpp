@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -19,6 +20,109 @@ namespace {
 QString keyPlaceholder(qsizetype i)
 {
     return QStringLiteral(":pageKey%1").arg(i);
+}
+
+// The found rows of a page go into its statement as one value, a JSON
+// array of rows: bound value by value, each a placeholder of its own, the
+// statement's text alone took SQLite longer to read than the page (it looks
+// each name up among all those before it).
+const QString FoundRowsPlaceholder = QStringLiteral(":foundRows");
+
+// A found row's value in JSON as SQLite's JSON functions read it back:
+// integers and texts as they are, reals always with a point or an
+// exponent, so that none reads back as an integer. NULL (and a blob, which
+// found rows do not hold) as null.
+void appendJson(QString &json, const QVariant &value)
+{
+    if (value.isNull()) {
+        json += QLatin1String("null");
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        json += QString::number(value.toLongLong());
+        return;
+    case QMetaType::ULongLong:
+        json += QString::number(value.toULongLong());
+        return;
+    case QMetaType::Double: {
+        const double real = value.toDouble();
+        if (std::isnan(real)) {
+            json += QLatin1String("null");
+        } else if (std::isinf(real)) {
+            json += real > 0 ? QLatin1String("9e999") : QLatin1String("-9e999");
+        } else {
+            const QString text = QString::number(real, 'g', 17);
+            json += text;
+            if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+                json += QLatin1String(".0");
+        }
+        return;
+    }
+    case QMetaType::QString:
+        break;
+    default:
+        if (!value.canConvert<QString>()) {
+            json += QLatin1String("null");
+            return;
+        }
+    }
+    const QString text = value.toString();
+    json += QLatin1Char('"');
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            json += QLatin1String("\\\"");
+            break;
+        case '\\':
+            json += QLatin1String("\\\\");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                json += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                json += c;
+        }
+    }
+    json += QLatin1Char('"');
+}
+
+// The found rows `first` to `first + count` as the page's value.
+QString foundRowsValue(const SqlRows &found, qsizetype first, qsizetype count)
+{
+    const qsizetype width = found.columns.size();
+    QString json;
+    json.reserve(count * width * 16 + 2);
+    json += QLatin1Char('[');
+    for (qsizetype row = first; row < first + count; ++row) {
+        json += row == first ? QLatin1String("[") : QLatin1String(",[");
+        for (qsizetype column = 0; column < width; ++column) {
+            if (column > 0)
+                json += QLatin1Char(',');
+            appendJson(json, found.values.at(row * width + column));
+        }
+        json += QLatin1Char(']');
+    }
+    json += QLatin1Char(']');
+    return json;
+}
+
+// The table of a page's found rows, as a WITH clause before the page's
+// SELECT: their columns, then each row's place from 1 as "hitRow".
+QString foundTable(const QString &name, const SqlRows &found, qsizetype first)
+{
+    QStringList columns, values;
+    for (qsizetype i = 0; i < found.columns.size(); ++i) {
+        columns.append(QLatin1Char('"') + found.columns.at(i) + QLatin1Char('"'));
+        values.append(QStringLiteral("value ->> %1").arg(i));
+    }
+    columns.append(QStringLiteral("hitRow"));
+    values.append(QStringLiteral("key + %1").arg(first + 1));
+    return QStringLiteral("WITH %1(%2) AS (SELECT %3 FROM json_each(%4)) ")
+            .arg(name, columns.join(QLatin1String(", ")), values.join(QLatin1String(", ")), FoundRowsPlaceholder);
 }
 
 // Reads the columns of a statement's rows as Qt's SQLite driver hands them
@@ -99,6 +203,7 @@ void PagedQueryModel::setQuery(PagedQuery query)
     m_keyColumns.clear();
     m_values.clear();
     m_rows = 0;
+    m_foundRead = 0;
     m_more = false;
     m_error = QSqlError();
     if (m_query.isValid()) {
@@ -114,14 +219,24 @@ void PagedQueryModel::setQuery(PagedQuery query)
 bool PagedQueryModel::readPage(QList<QVariant> &values, int &rows)
 {
     const bool paged = !m_query.keys.isEmpty();
-    const bool after = paged && m_rows > 0;
+    const SqlRows *found = m_query.found.get();
+    // Found rows are read by their places, not after the last key.
+    const bool after = paged && !found && m_rows > 0;
     const QLatin1String direction(m_query.order == Qt::DescendingOrder ? "DESC" : "ASC");
     const QSqlDatabase database = m_query.database();
     if (!database.isOpen()) {
         m_more = false;
         return false;
     }
-    QString sql = m_query.select;
+    QString sql;
+    qsizetype firstFound = 0, foundCount = 0;
+    if (found) {
+        firstFound = m_foundRead;
+        foundCount = paged ? std::min<qsizetype>(PageSize, found->rows - firstFound) : found->rows - firstFound;
+        sql = foundTable(m_query.foundTable, *found, firstFound) + m_query.select;
+    } else {
+        sql = m_query.select;
+    }
     if (after) {
         QStringList placeholders;
         for (qsizetype i = 0; i < m_keyColumns.size(); ++i)
@@ -135,7 +250,9 @@ bool PagedQueryModel::readPage(QList<QVariant> &values, int &rows)
         QStringList order;
         for (const QString &key : m_query.keys)
             order.append(key + QLatin1Char(' ') + direction);
-        sql += QStringLiteral(" ORDER BY %1 LIMIT %2").arg(order.join(QStringLiteral(", "))).arg(PageSize);
+        sql += QStringLiteral(" ORDER BY %1").arg(order.join(QStringLiteral(", ")));
+        if (!found)
+            sql += QStringLiteral(" LIMIT %1").arg(PageSize);
     }
 
     QSqlQuery statement(database);
@@ -149,6 +266,8 @@ bool PagedQueryModel::readPage(QList<QVariant> &values, int &rows)
             for (qsizetype i = 0; i < m_keyColumns.size(); ++i)
                 statement.bindValue(keyPlaceholder(i), m_values.at(last + m_keyColumns.at(i)));
         }
+        if (found)
+            statement.bindValue(FoundRowsPlaceholder, foundRowsValue(*found, firstFound, foundCount));
         ok = statement.exec();
     }
     if (!ok) {
@@ -213,7 +332,15 @@ bool PagedQueryModel::readPage(QList<QVariant> &values, int &rows)
         }
     }
     statement.finish();
-    m_more = paged && !m_keyColumns.isEmpty() && rows == PageSize;
+    if (found) {
+        m_foundRead = firstFound + foundCount;
+        m_more = paged && m_foundRead < found->rows;
+        // A page whose rows are all gone: the next one.
+        if (rows == 0 && m_more)
+            return readPage(values, rows);
+    } else {
+        m_more = paged && !m_keyColumns.isEmpty() && rows == PageSize;
+    }
     return true;
 }
 

@@ -9,9 +9,21 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <utility>
 
 namespace data {
+
+// Rows read by a statement and held in memory: the result's column names,
+// then the values row after row (columns.size() each), as SQLite holds them
+// (integers as qint64, reals as double, texts as QString, blobs as
+// QByteArray, NULL as a null variant).
+struct SqlRows
+{
+    QStringList columns;
+    QList<QVariant> values;
+    int rows = 0;
+};
 
 // A list query as its model runs it: a page of rows at a time, each page a
 // statement of its own that is read to its end. A statement left open in
@@ -28,6 +40,17 @@ namespace data {
 // "... WHERE 1 ..."), and names none of the placeholders ":pageKey<n>".
 // Without keys `select` is the whole statement, order included, and is read
 // at once: for lists of a few rows.
+//
+// A list over rows found before (`found`, e.g. the narrow rows of a search
+// read on another thread) reads them as the table `foundTable`: their
+// columns, then "hitRow", each row's place in `found` from 1. Each page's
+// statement holds the next PageSize of them (all of them without keys) and
+// `select` reads from that table what the page shows; with keys the page's
+// rows go in the order of `keys` and no condition is added. A found row
+// whose page reads nothing of it (its entry gone since) is left out, and the
+// list reads on to the last found row. `select` is then a SELECT without a
+// WITH of its own and does not name the placeholder ":foundRows". Found
+// rows hold integers, reals, texts and NULL (no blobs).
 struct PagedQuery
 {
     // The name of the connection it runs on (QSqlDatabase::connectionName):
@@ -38,6 +61,8 @@ struct PagedQuery
     QList<std::pair<QString, QVariant>> bindings;
     QStringList keys;
     Qt::SortOrder order = Qt::DescendingOrder;
+    std::shared_ptr<const SqlRows> found;
+    QString foundTable;
 
     // A query on a connection of this thread.
     PagedQuery() = default;
@@ -102,6 +127,8 @@ private:
     // Row after row, columnCount() values each.
     QList<QVariant> m_values;
     int m_rows = 0;
+    // The found rows the pages have read so far.
+    qsizetype m_foundRead = 0;
     bool m_more = false;
     QSqlError m_error;
 };

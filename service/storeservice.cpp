@@ -14,6 +14,7 @@
 #include "service/registry.h"
 #include "service/settingsstore.h"
 #include "service/store/migrationutil.h"
+#include "service/store/storereader.h"
 #include "service/store/walcheckpointer.h"
 #include "util/numbers.h"
 #include "util/privatefiles.h"
@@ -230,6 +231,11 @@ void StoreService::closeConnection()
     // points into it, and a worker left on a file that a reset then deletes
     // would copy an old log into nothing.
     m_checkpointer.reset();
+    // The reads aside end too, unanswered: nothing read from this file
+    // reaches the session of the next one (a sign-out resets it under the
+    // same name), and no reader's connection outlives the file it read.
+    if (!m_database.databaseName().isEmpty())
+        store::StoreReader::closeReads(m_database.databaseName());
     // The last connection to close copies what is left of the log back
     // and removes it.
     if (m_database.isOpen())

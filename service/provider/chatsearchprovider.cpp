@@ -58,19 +58,13 @@ void ChatSearchProvider::setCount(int count)
 void ChatSearchProvider::find(const QString &text, int limit)
 {
     // The count and the rows are read aside and come in later turns, the
-    // count first; until then the list is empty, and the answers of a
-    // search a newer one replaced are never shown.
-    const quint64 search = ++m_search;
+    // count first; until then the list is empty. The store answers only
+    // the newest search of each: the answers of one a newer one replaced
+    // never come.
     setCount(0);
     m_model->clear();
-    m_messageStore->searchCount(text, this, [this, search](int count) {
-        if (search == m_search)
-            setCount(count);
-    });
-    m_messageStore->search(text, limit, this, [this, search](data::PagedQuery rows) {
-        if (search == m_search)
-            m_model->setQuery(std::move(rows));
-    });
+    m_messageStore->searchCount(text, this, [this](int count) { setCount(count); });
+    m_messageStore->search(text, limit, this, [this](data::PagedQuery rows) { m_model->setQuery(std::move(rows)); });
 }
 
 } // namespace service::provider

@@ -63,8 +63,6 @@ private:
     util::ServiceRef<store::ChatMessageStore> m_messageStore;
     ChatSqlQueryModel *m_model = nullptr;
     int m_count = 0;
-    // The newest search; only its answers are shown.
-    quint64 m_search = 0;
 };
 
 } // namespace service::provider

@@ -52,14 +52,11 @@ void JournalSearchProvider::setCount(int count)
 void JournalSearchProvider::search(const QString &text, int limit)
 {
     // The search runs aside and answers in a later turn; until then the
-    // list is empty, and the answer of a search a newer one replaced is
-    // never shown.
-    const quint64 search = ++m_search;
+    // list is empty. The store answers only the newest search: the answer
+    // of one a newer one replaced never comes.
     setCount(0);
     m_model->clear();
-    m_journalStore->providerSearch(text, limit, this, [this, search](data::PagedQuery rows) {
-        if (search != m_search)
-            return;
+    m_journalStore->providerSearch(text, limit, this, [this](data::PagedQuery rows) {
         m_model->setQuery(std::move(rows));
         // The count of all matches rides on every row, whatever the limit.
         if (m_model->rowCount() > 0)

@@ -59,8 +59,6 @@ private:
     util::ServiceRef<store::JournalStore> m_journalStore;
     JournalSqlQueryModel *m_model = nullptr;
     int m_count = 0;
-    // The newest search; only its answer is shown.
-    quint64 m_search = 0;
 };
 
 } // namespace service::provider

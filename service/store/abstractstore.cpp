@@ -1,10 +1,8 @@
 #include "abstractstore.h"
 
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlResult>
-#include <QTimer>
 
 #include "service/registry.h"
 #include "service/store/storetransaction.h"
@@ -18,18 +16,6 @@ namespace service::store {
 namespace {
 constexpr int SqliteFull = 13;
 constexpr int SqliteCantOpen = 14;
-// A search's rows read aside are written back in statements of this many
-// rows, and as many statements a turn as fit in the turn's time.
-constexpr int RowsPerInsert = 64;
-constexpr qint64 WriteTurnNs = 8'000'000;
-
-QString insertRows(const QString &table, qsizetype columns, int rows)
-{
-    QStringList placeholders(columns, QStringLiteral("?"));
-    const QString row = QStringLiteral("(%1)").arg(placeholders.join(QStringLiteral(", ")));
-    QStringList values(rows, row);
-    return QStringLiteral("INSERT INTO temp.%1 VALUES %2").arg(table, values.join(QStringLiteral(", ")));
-}
 } // namespace
 
 QWeakPointer<StoreTransaction> AbstractStore::s_currentTransaction;
@@ -113,75 +99,23 @@ void AbstractStore::readAside(const QString &slot, QList<ReadStatement> statemen
 void AbstractStore::pagedRowsAside(const QString &table, const data::PagedQuery &search, QObject *context,
                                    std::function<void(data::PagedQuery)> done)
 {
-    const quint64 ticket = ++m_asideTickets[table];
-    QPointer<QObject> receiver(context);
-    if (!search.isValid()) {
-        // Still an answer of its own turn, and superseding as any search.
-        QTimer::singleShot(0, this, [this, table, ticket, receiver, done = std::move(done)] {
-            if (receiver && m_asideTickets.value(table) == ticket)
-                done({});
-        });
-        return;
-    }
-    readAside(table, {{search.select, search.bindings}}, context,
-              [this, table, ticket, receiver, done = std::move(done)](bool ok, const QList<ReadRows> &rows,
-                                                                      const QString &) {
-                  if (m_asideTickets.value(table) != ticket)
-                      return;
-                  if (!ok || rows.isEmpty()) {
+    // A search without a text is still an answer of a later turn, and
+    // supersedes as any search: a read without statements.
+    QList<ReadStatement> statements;
+    if (search.isValid())
+        statements.append({search.select, search.bindings});
+    const bool valid = !statements.isEmpty();
+    readAside(table, std::move(statements), context,
+              [this, table, valid, done = std::move(done)](bool ok, const QList<ReadRows> &rows, const QString &) {
+                  if (!valid || !ok || rows.isEmpty() || !database().isOpen()) {
                       done({});
                       return;
                   }
-                  dropPagedRows(table);
-                  QStringList columns;
-                  for (const QString &column : rows.first().columns)
-                      columns.append(QStringLiteral("\"%1\"").arg(column));
-                  QSqlQuery create = prepareQuery(
-                          QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(table, columns.join(QStringLiteral(", "))));
-                  if (!execQuery(create)) {
-                      done({});
-                      return;
-                  }
-                  create.finish();
-                  writeRowsAside(table, ticket, std::make_shared<const ReadRows>(rows.first()), 0, receiver,
-                                 std::move(done));
+                  data::PagedQuery found(database(), QString(), {}, {QStringLiteral("hitRow")}, Qt::AscendingOrder);
+                  found.found = std::make_shared<const ReadRows>(rows.first());
+                  found.foundTable = table;
+                  done(std::move(found));
               });
-}
-
-void AbstractStore::writeRowsAside(const QString &table, quint64 ticket, std::shared_ptr<const ReadRows> rows,
-                                   int first, QPointer<QObject> context, std::function<void(data::PagedQuery)> done)
-{
-    const qsizetype columns = rows->columns.size();
-    QElapsedTimer turn;
-    turn.start();
-    QSqlQuery full;
-    bool prepared = false;
-    while (first < rows->rows) {
-        if (turn.nsecsElapsed() >= WriteTurnNs) {
-            QTimer::singleShot(0, this, [this, table, ticket, rows, first, context, done = std::move(done)] {
-                if (context && m_asideTickets.value(table) == ticket)
-                    writeRowsAside(table, ticket, rows, first, context, done);
-            });
-            return;
-        }
-        const int count = std::min(RowsPerInsert, rows->rows - first);
-        QSqlQuery partial;
-        if (count == RowsPerInsert && !prepared) {
-            full = prepareQuery(insertRows(table, columns, count));
-            prepared = true;
-        }
-        if (count < RowsPerInsert)
-            partial = prepareQuery(insertRows(table, columns, count));
-        QSqlQuery &insert = count == RowsPerInsert ? full : partial;
-        if (!execBound(insert, rows->values.mid(qsizetype(first) * columns, qsizetype(count) * columns))) {
-            dropPagedRows(table);
-            done({});
-            return;
-        }
-        first += count;
-    }
-    done(data::PagedQuery(database(), QStringLiteral("SELECT *, rowid AS hitRow FROM temp.%1 WHERE 1").arg(table), {},
-                          {QStringLiteral("hitRow")}, Qt::AscendingOrder));
 }
 
 void AbstractStore::dropPagedRows(const QString &table)

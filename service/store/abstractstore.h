@@ -75,16 +75,16 @@ protected:
     data::PagedQuery pagedRows(const QString &table, const data::PagedQuery &search, const QString &order);
     // Drops the rows pagedRows wrote to the table.
     void dropPagedRows(const QString &table);
-    // The rows of a search as pagedRows gives them, with the search read
-    // aside from this thread: `search` (its text in the list's order, with
-    // the limit if it has one) runs on this store's reader (a thread and a
-    // connection of its own to the same file), and its rows are written to
-    // temp.<table> on this connection a slice at a time, the event loop
-    // turning in between, so that a search over every row does not hold
-    // this thread. `done` then gets the rows' query on this thread, always
-    // in a later turn than the call; invalid when the search failed. A
-    // newer call for the same table supersedes this one: it stops where it
-    // is and `done` is never called. No call while `context` is gone.
+    // The rows of a search for a list that reads them a page at a time,
+    // with the search read aside from this thread: `search` (its text in the
+    // list's order, with the limit if it has one) runs on this store's
+    // reader (a thread and a connection of its own to the same file), and
+    // `done` gets, on this thread and always in a later turn than the call,
+    // a list query over the rows found, held in memory (PagedQuery::found),
+    // as the table `table`; its select is the caller's to write. Invalid
+    // when the search failed. A newer call for the same table supersedes
+    // this one: it stops where it is and `done` is never called (the reader
+    // decides, see StoreReader). No call while `context` is gone.
     void pagedRowsAside(const QString &table, const data::PagedQuery &search, QObject *context,
                         std::function<void(data::PagedQuery)> done);
     // Reads statements on this store's reader; see StoreReader::read.
@@ -116,16 +116,9 @@ private:
     // shown, the failure is logged unless quiet.
     void reportFailure(int code, const QString &message, const QString &sql, bool quiet);
 
-    // Writes the rows from `first` on to temp.<table>, a slice at a time,
-    // while `ticket` is the table's newest search.
-    void writeRowsAside(const QString &table, quint64 ticket, std::shared_ptr<const ReadRows> rows, int first,
-                        QPointer<QObject> context, std::function<void(data::PagedQuery)> done);
-
     QHash<QString, QSqlQuery> m_statements;
     // Made on the first read aside, again for another file.
     std::unique_ptr<StoreReader> m_reader;
-    // The newest search of each table written by pagedRowsAside.
-    QHash<QString, quint64> m_asideTickets;
 
     static QWeakPointer<StoreTransaction> s_currentTransaction;
 };

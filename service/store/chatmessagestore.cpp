@@ -1047,8 +1047,13 @@ void ChatMessageStore::search(const QString &text, int limit, QObject *context,
 {
     data::PagedQuery hits;
     if (database().isOpen()) {
-        hits = data::PagedQuery(database(), SearchHits + QStringLiteral(" ORDER BY ") + SearchOrder,
-                                {{QStringLiteral(":query"), containsPattern(text)}});
+        // All results are read in the order of the rows handed over, which
+        // then need not carry the time.
+        hits = data::PagedQuery(
+                database(),
+                limit < 0 ? QStringLiteral("SELECT hitId FROM (%1) ORDER BY %2").arg(SearchHits, SearchOrder)
+                          : SearchHits + QStringLiteral(" ORDER BY ") + SearchOrder,
+                {{QStringLiteral(":query"), containsPattern(text)}});
         if (limit >= 0) {
             hits.select += QStringLiteral(" LIMIT :limit");
             hits.bindings.append({QStringLiteral(":limit"), limit});
@@ -1056,15 +1061,15 @@ void ChatMessageStore::search(const QString &text, int limit, QObject *context,
     }
     const std::pair<QString, QVariant> account = {QStringLiteral(":accountName"), accountName()};
     pagedRowsAside(SearchRowsTable, hits, context, [limit, account, done = std::move(done)](data::PagedQuery rows) {
-        if (!rows.isValid()) {
+        if (!rows.found) {
             done({});
             return;
         }
-        const QString read = QStringLiteral("SELECT %1%2 FROM temp.%3 AS h JOIN chatmessage cmsg ON cmsg.id = h.hitId")
-                                     .arg(MessageColumns, limit < 0 ? QStringLiteral(", h.rowid AS hitRow") : QString(),
-                                          SearchRowsTable);
+        const QString read =
+                QStringLiteral("SELECT %1%2 FROM %3 AS h JOIN chatmessage cmsg ON cmsg.id = h.hitId")
+                        .arg(MessageColumns, limit < 0 ? QStringLiteral(", h.hitRow") : QString(), SearchRowsTable);
         if (limit < 0) {
-            rows.select = read + QStringLiteral(" WHERE 1");
+            rows.select = read;
         } else {
             rows.select = read + QStringLiteral(" ORDER BY h.hitTime DESC, h.hitId DESC");
             rows.keys.clear();

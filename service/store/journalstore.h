@@ -137,8 +137,9 @@ signals:
 private:
     data::ui::JournalFilterOptions globalFilterOptions() const;
     // The global search's narrow rows (grouped, unordered) with their
-    // bindings; invalid without words.
-    data::PagedQuery providerHits(const QString &text);
+    // bindings, counted (the number of all of them in "matches") or not;
+    // invalid without words.
+    data::PagedQuery providerHits(const QString &text, bool counted = true);
     // updateTranscriptionByRecord with the given type, or with the type of
     // the record's first row when there is none; that type goes to `found`.
     bool writeTranscription(const QString &record, const QString &author, const QString &transcription,

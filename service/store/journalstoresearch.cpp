@@ -297,8 +297,10 @@ QString teamRestriction(const QString &teamName)
 // roster names are read per row, at most one each, as the journal's list
 // reads them. The row is read back by its rowid and name: a row gone since
 // the search is left out, and a rowid used again by a later row finds
-// nothing. The statement ends where a condition may follow.
-QString foundRows(const QString &hits, const QString &extra = QString())
+// nothing. The statement ends where a condition may follow. `matches` is
+// the number of all matches, the narrow rows' own by default.
+QString foundRows(const QString &hits, const QString &extra = QString(),
+                  const QString &matches = QStringLiteral("h.matches"))
 {
     static const char *const columns[][3] = {
             {"j.name", "w2.name", "name"},
@@ -347,9 +349,9 @@ QString foundRows(const QString &hits, const QString &extra = QString())
     return select + QStringLiteral(", ") + TargetDisplayNameOfRow + QStringLiteral(" as targetDisplayName, ")
            + TeamNameOfRow
            + QStringLiteral(
-                     " as teamName, h.matches, h.pageTime, h.pageNanos, h.pageName%1 FROM %2 AS h "
+                     " as teamName, %3 AS matches, h.pageTime, h.pageNanos, ifnull(h.hitName, '') AS pageName%1 FROM %2 AS h "
                      "LEFT JOIN journal AS j ON h.hitType = 0 AND j.rowid = h.hitEntry AND j.name IS h.hitName LEFT JOIN whatsapp AS w2 ON h.hitType = 1 AND w2.rowid = h.hitEntry AND w2.name IS h.hitName WHERE (j.rowid IS NOT NULL OR w2.rowid IS NOT NULL)")
-                     .arg(extra, hits);
+                     .arg(extra, hits, matches);
 }
 
 } // namespace
@@ -516,32 +518,35 @@ void JournalStore::providerSearch(const QString &text, int limit, QObject *conte
 {
     // The narrow rows are found aside, in the list's order and cut to the
     // limit; the rows listed are read in full here, a limited search's at
-    // once, all results' a page at a time.
-    data::PagedQuery hits = providerHits(text);
+    // once, all results' a page at a time. The order's name (pageName) is
+    // the row's own name: the rows handed over leave it out, and their read
+    // gives it again. All results are all matches: the rows need not carry
+    // their number, which is theirs.
+    data::PagedQuery hits = providerHits(text, limit >= 0);
     if (hits.isValid()) {
-        hits.select += QStringLiteral(" ORDER BY ") + ProviderOrder;
+        hits.select = QStringLiteral("SELECT hitType, hitEntry, hitName%1, pageTime, pageNanos FROM (%2) ORDER BY %3")
+                              .arg(limit >= 0 ? QStringLiteral(", matches") : QString(), hits.select, ProviderOrder);
         if (limit >= 0) {
             hits.select += QStringLiteral(" LIMIT :limit");
             hits.bindings.append({QStringLiteral(":limit"), qint64(limit)});
         }
     }
     pagedRowsAside(ProviderRowsTable, hits, context, [limit, done = std::move(done)](data::PagedQuery rows) {
-        if (!rows.isValid()) {
+        if (!rows.found) {
             done({});
             return;
         }
-        const QString table = QStringLiteral("temp.") + ProviderRowsTable;
         if (limit < 0) {
-            rows.select = foundRows(table, QStringLiteral(", h.rowid AS hitRow"));
+            rows.select = foundRows(ProviderRowsTable, QStringLiteral(", h.hitRow"), QString::number(rows.found->rows));
         } else {
-            rows.select = foundRows(table) + QStringLiteral(" ORDER BY ") + ProviderOrder;
+            rows.select = foundRows(ProviderRowsTable) + QStringLiteral(" ORDER BY ") + ProviderOrder;
             rows.keys.clear();
         }
         done(std::move(rows));
     });
 }
 
-data::PagedQuery JournalStore::providerHits(const QString &text)
+data::PagedQuery JournalStore::providerHits(const QString &text, bool counted)
 {
     if (text.isEmpty() || !database().isOpen())
         return {};
@@ -571,15 +576,17 @@ data::PagedQuery JournalStore::providerHits(const QString &text)
                                              n);
 
     // The search finds narrow rows (JournalHit, WhatsappHit), one per name:
-    // a name in both tables is the journal's row. Every row carries the
-    // number of all matches ("matches", counted after the grouping and
+    // a name in both tables is the journal's row. Every row counted carries
+    // the number of all matches ("matches", counted after the grouping and
     // before the limit): the provider's count and its rows come from one
     // run of the query. The rows go newest first, those of one time by
     // name; the order's columns map a missing time to the earliest, where
     // the order puts it. Only the rows listed are then read in full.
     const QString found =
-            QStringLiteral(
-                    "SELECT min(hitType) AS hitType, hitEntry, hitName, count(1) OVER () AS matches, ifnull(hitTime, -9223372036854775807 - 1) AS pageTime, ifnull(hitNanos, -9223372036854775807 - 1) AS pageNanos, ifnull(hitName, '') AS pageName FROM (")
+            QStringLiteral("SELECT min(hitType) AS hitType, hitEntry, hitName")
+            + (counted ? QStringLiteral(", count(1) OVER () AS matches") : QString())
+            + QStringLiteral(
+                    ", ifnull(hitTime, -9223372036854775807 - 1) AS pageTime, ifnull(hitNanos, -9223372036854775807 - 1) AS pageNanos, ifnull(hitName, '') AS pageName FROM (")
             + JournalHit + QStringLiteral("WHERE ") + nameTests(n, indexed) + QStringLiteral("OR ")
             + numberTest(numFilter) + QStringLiteral("UNION ") + labelSelects(n, indexed) + QStringLiteral("UNION ")
             + noteBranch(n, indexed) + QStringLiteral("UNION ") + whatsappName + QStringLiteral("UNION ")

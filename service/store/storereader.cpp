@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <pthread.h>
 #include <sqlite3.h>
 #include <thread>
+#include <vector>
 
 #include "service/store/sqlitebinding.h"
 
@@ -57,17 +59,25 @@ struct StoreReader::Job
 class StoreReader::Worker
 {
 public:
-    explicit Worker(const QString &path) : m_path(path.toUtf8()), m_thread([this] { run(); }) {}
+    explicit Worker(const QString &path) : m_pathText(path), m_path(path.toUtf8()), m_thread([this] { run(); })
+    {
+        const std::lock_guard lock(s_allMutex);
+        s_all.push_back(this);
+    }
 
     ~Worker()
     {
+        {
+            const std::lock_guard lock(s_allMutex);
+            std::erase(s_all, this);
+        }
         {
             const std::lock_guard lock(m_mutex);
             m_stop = true;
             m_cancel = true;
             m_queue.clear();
         }
-        m_wake.notify_one();
+        m_wake.notify_all();
         m_thread.join();
     }
 
@@ -81,13 +91,16 @@ public:
             job.ticket = supersede(job.slot);
             m_queue.push_back(std::move(job));
         }
-        m_wake.notify_one();
+        m_wake.notify_all();
     }
 
     void cancel(const QString &slot)
     {
-        const std::lock_guard lock(m_mutex);
-        supersede(slot);
+        {
+            const std::lock_guard lock(m_mutex);
+            supersede(slot);
+        }
+        m_wake.notify_all();
     }
 
     // Whether the ticket is still its slot's newest (any thread).
@@ -95,6 +108,15 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         return m_latest.value(slot) == ticket;
+    }
+
+    static void closeReads(const QString &path)
+    {
+        const std::lock_guard all(s_allMutex);
+        for (Worker *worker : s_all) {
+            if (worker->m_pathText == path)
+                worker->endReads();
+        }
     }
 
 private:
@@ -105,9 +127,23 @@ private:
         const quint64 ticket = ++m_lastTicket;
         m_latest.insert(slot, ticket);
         std::erase_if(m_queue, [&slot](const Job &queued) { return queued.slot == slot; });
-        if (m_runningSlot == slot)
+        if (m_running && m_runningSlot == slot)
             m_cancel = true;
         return ticket;
+    }
+
+    // Every slot superseded; back once the read under way has stopped and
+    // its connection is closed.
+    void endReads()
+    {
+        std::unique_lock lock(m_mutex);
+        for (auto it = m_latest.begin(); it != m_latest.end(); ++it)
+            it.value() = ++m_lastTicket;
+        m_queue.clear();
+        if (m_running)
+            m_cancel = true;
+        m_wake.notify_all();
+        m_idle.wait(lock, [this] { return !m_running; });
     }
 
     void run()
@@ -120,13 +156,14 @@ private:
                 break;
             Job job = std::move(m_queue.front());
             m_queue.pop_front();
+            m_running = true;
             m_runningSlot = job.slot;
             m_cancel = false;
             lock.unlock();
 
             QList<ReadRows> rows;
             QString error;
-            const bool ok = runJob(job, rows, error);
+            const bool ok = job.statements.isEmpty() || runJob(job, rows, error);
             // Opened anew for each read: a file moved aside and made again
             // under its name (a store that could not be opened) is read as
             // the store's connection has it.
@@ -136,7 +173,9 @@ private:
             }
 
             lock.lock();
+            m_running = false;
             m_runningSlot.clear();
+            m_idle.notify_all();
             if (m_stop || m_cancel || m_latest.value(job.slot) != job.ticket)
                 continue;
             if (!ok)
@@ -153,6 +192,20 @@ private:
         }
     }
 
+    // SQLite's busy handler: waits for the file in short steps up to the
+    // bound, and not at all once the read is superseded.
+    static int busy(void *context, int attempt)
+    {
+        auto *worker = static_cast<Worker *>(context);
+        if (attempt == 0)
+            worker->m_busySince = std::chrono::steady_clock::now();
+        else if (std::chrono::steady_clock::now() - worker->m_busySince >= std::chrono::milliseconds(BusyTimeoutMs))
+            return 0;
+        std::unique_lock lock(worker->m_mutex);
+        worker->m_wake.wait_for(lock, BusyStep, [worker] { return worker->m_cancel.load(); });
+        return worker->m_cancel ? 0 : 1;
+    }
+
     bool open(QString &error)
     {
         if (m_db)
@@ -167,8 +220,12 @@ private:
         }
         // Only reads; a writer setting the file up (a rollback journal, a
         // migration) may hold it for a moment.
-        sqlite3_busy_timeout(m_db, 5000);
+        sqlite3_busy_handler(m_db, &Worker::busy, this);
         sqlite3_exec(m_db, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+        // A search's grouping and order sort all its rows: with a larger
+        // page cache and its temporary tables in memory they spill less to
+        // files. Both go with the connection at the end of the read.
+        sqlite3_exec(m_db, "PRAGMA cache_size = -16384; PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
         sqlite3_progress_handler(
                 m_db, CancelCheckSteps,
                 [](void *cancel) -> int { return static_cast<std::atomic<bool> *>(cancel)->load() ? 1 : 0; },
@@ -185,6 +242,13 @@ private:
             const QByteArray sql = read.sql.toUtf8();
             if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
                 error = QString::fromUtf8(sqlite3_errmsg(m_db));
+                sqlite3_finalize(statement);
+                return false;
+            }
+            // A statement that would change anything (query_only aside,
+            // which a statement may turn off) does not run.
+            if (statement && !sqlite3_stmt_readonly(statement)) {
+                error = QStringLiteral("Not a read: %1").arg(read.sql);
                 sqlite3_finalize(statement);
                 return false;
             }
@@ -216,16 +280,25 @@ private:
         return true;
     }
 
+    static constexpr std::chrono::milliseconds BusyStep{2};
+    // Every worker, for closeReads.
+    static inline std::mutex s_allMutex;
+    static inline std::vector<Worker *> s_all;
+
+    const QString m_pathText;
     const QByteArray m_path;
     sqlite3 *m_db = nullptr;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
     std::deque<Job> m_queue;
     QHash<QString, quint64> m_latest;
     quint64 m_lastTicket = 0;
     QString m_runningSlot;
+    bool m_running = false;
     bool m_stop = false;
     std::atomic<bool> m_cancel{false};
+    std::chrono::steady_clock::time_point m_busySince;
     // Last: starts once everything above is there.
     std::thread m_thread;
 };
@@ -247,6 +320,11 @@ void StoreReader::read(const QString &slot, QList<ReadStatement> statements, QOb
 void StoreReader::cancel(const QString &slot)
 {
     m_worker->cancel(slot);
+}
+
+void StoreReader::closeReads(const QString &path)
+{
+    Worker::closeReads(path);
 }
 
 } // namespace service::store

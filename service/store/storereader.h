@@ -10,6 +10,8 @@
 #include <memory>
 #include <utility>
 
+#include "data/pagedquerymodel.h"
+
 class QObject;
 
 namespace service::store {
@@ -22,31 +24,30 @@ struct ReadStatement
     QList<std::pair<QString, QVariant>> bindings;
 };
 
-// The rows of one statement: the result's column names, then the values
-// row after row (columns.size() each), as SQLite holds them (integers as
-// qint64, reals as double, texts as QString, blobs as QByteArray, NULL as a
-// null variant).
-struct ReadRows
-{
-    QStringList columns;
-    QList<QVariant> values;
-    int rows = 0;
-};
+// The rows of one statement, as SQLite holds them.
+using ReadRows = data::SqlRows;
 
 // Reads statements of a database file on a thread and connection of its
 // own, for reads too long for the GUI thread: the client's searches over a
-// large journal or chat archive. The connection only reads (query_only) and
-// keeps no read open between statements; with the write-ahead log it reads
-// beside the store's own connection and its writes, and sees what they
-// committed before the statement began.
+// large journal or chat archive. The connection only reads: a statement that
+// would write (to the file or to a table of the connection's own) fails
+// without running, and the connection is query_only besides. It is opened
+// for each read and closed after it, so no read stays open between reads;
+// with the write-ahead log it reads beside the store's own connection and
+// its writes, and sees what they committed before the statement began.
 //
-// Each read has a slot (a name the caller chooses): a newer read of the same
-// slot supersedes an older one, which is then dropped from the queue or
-// stopped where it is, and whose answer never comes. Reads run one after the
-// other in the order asked for.
+// Each read has a slot (a name the caller chooses). This is where the
+// newest read wins, for every caller: a newer read of the same slot, or a
+// cancel, supersedes an older one, which is then dropped from the queue or
+// stopped where it is (also while it waits for the file), and whose answer
+// never comes, not even one already on its way to the caller's thread.
+// Reads run one after the other in the order asked for.
 class StoreReader
 {
 public:
+    // How long a read waits for a file another connection holds.
+    static constexpr int BusyTimeoutMs = 5000;
+
     // The answer: the rows of each statement in order, or none and the
     // failure's text.
     using Done = std::function<void(bool ok, const QList<ReadRows> &rows, const QString &error)>;
@@ -60,12 +61,20 @@ public:
 
     QString path() const { return m_path; }
 
-    // Reads the statements on the worker; `done` runs on the thread of
-    // `context` (in its event loop, never inside this call), unless the
-    // context is gone or a newer read of the slot came first.
+    // Reads the statements on the worker; `done` runs on the thread that
+    // made the reader (in its event loop, never inside this call), unless
+    // `context` is gone or a newer read of the slot came first. No
+    // statements: the answer is a success without rows, in the same order.
     void read(const QString &slot, QList<ReadStatement> statements, QObject *context, Done done);
     // Drops the slot's read: its answer never comes.
     void cancel(const QString &slot);
+
+    // Ends every read of the file on every reader: those queued go, one
+    // under way stops, and none of them answers. Returns once no reader has
+    // the file open; later reads open it anew. For the owner of the file's
+    // connection, before it closes or removes the file: what was read for
+    // one session never reaches the next.
+    static void closeReads(const QString &path);
 
 private:
     struct Job;
