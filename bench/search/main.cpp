@@ -532,11 +532,22 @@ int main(int argc, char **argv)
     // --- all results of the journal and the chats, as their filters list
     // them: the search with its first page and count, then the next pages
     // as a list scrolled to its end asks for them, each its own statement.
-    const auto allResults = [&](const char *kind, auto *provider, auto *model, auto search, const QStringList &words) {
-        QList<double> firstMs, laterMs;
+    // Beside them, in turn, the yardstick: the same list read the way it was
+    // before the search had a thread of its own, the search and its count
+    // in statements on the GUI thread, its rows into a table of the GUI's
+    // connection, and the first page.
+    const auto allResults = [&](const char *kind, auto *provider, auto *model, auto search, auto oneStatement,
+                                const QStringList &words) {
+        QList<double> firstMs, laterMs, oneStatementMs;
         int count = 0;
         longestTurnMs = 0;
         for (int run = 0; run < 4; ++run) {
+            {
+                data::PagedQueryModel rows;
+                const qint64 t = clock.nsecsElapsed();
+                oneStatement(rows, words.at(run % 2));
+                oneStatementMs << double(clock.nsecsElapsed() - t) / 1e6;
+            }
             qint64 t = clock.nsecsElapsed();
             // A search on this thread is one long turn from its call on.
             lastTick = t;
@@ -565,13 +576,25 @@ int main(int argc, char **argv)
                         .arg(firstMs.size())
                         .arg(laterMs.size())
                         .arg(longestTurnMs, 0, 'f', 1)
+            << QStringLiteral("; the yardstick, in one turn of the GUI thread: %1 ms")
+                        .arg(median(oneStatementMs), 0, 'f', 1)
             << Qt::endl;
     };
+    auto journalStore = client.get<service::store::JournalStore>();
     for (const QStringList &words : {queries, QStringList{QStringLiteral("an"), QStringLiteral("er")}}) {
         allResults(
-                "journal", journal, journal->model(), [&](const QString &query) { journal->search(query, -1); }, words);
+                "journal", journal, journal->model(), [&](const QString &query) { journal->search(query, -1); },
+                [&](data::PagedQueryModel &rows, const QString &query) {
+                    rows.setQuery(journalStore->providerSearchQuery(query, -1));
+                },
+                words);
         allResults(
-                "chats", chat, chat->model(), [&](const QString &query) { chat->find(query, -1); }, words);
+                "chats", chat, chat->model(), [&](const QString &query) { chat->find(query, -1); },
+                [&](data::PagedQueryModel &rows, const QString &query) {
+                    chatStore->searchCount(query);
+                    rows.setQuery(chatStore->searchQuery(query, -1));
+                },
+                words);
     }
     db.close();
     client.stop();
