@@ -786,6 +786,9 @@ private slots:
     void failedEventRequestIsRetriedThenResynchronises()
     {
         m_client.server.setServeEvents(false);
+        // The cases after this one meet a server that serves events, also
+        // when this one fails half-way.
+        const auto serveAgain = qScopeGuard([this] { m_client.server.setServeEvents(true); });
         m_client.server.clearReceived();
         m_client.states.clear();
         QList<qint64> requestTimes;
@@ -805,11 +808,12 @@ private slots:
         QCOMPARE(m_client.server.receivedOfCase(ClientMessage::kGetEventsRequest).size(), 3);
         disconnect(timing);
         // The retries wait 1 s, then 2 s; a coarse timer may fire up to 5 %
-        // early, and that is all the margin allowed.
+        // early, and that is all the margin allowed, but for the millisecond
+        // that two readings of a millisecond clock can lose between them.
         QCOMPARE(requestTimes.size(), 3);
-        QVERIFY2(requestTimes[1] - requestTimes[0] >= 950,
+        QVERIFY2(requestTimes[1] - requestTimes[0] >= 950 - 1,
                  qPrintable(QString::number(requestTimes[1] - requestTimes[0])));
-        QVERIFY2(requestTimes[2] - requestTimes[1] >= 1900,
+        QVERIFY2(requestTimes[2] - requestTimes[1] >= 1900 - 1,
                  qPrintable(QString::number(requestTimes[2] - requestTimes[1])));
         QVERIFY(setting(QStringLiteral("eventsEvent~lastCached")).isEmpty());
 
